@@ -1,0 +1,383 @@
+// The classical-curve constructions drawn over a "NormalCurve" figure: the
+// foci and focal distances of the conics and the lemniscate, the generating
+// circles of the sine, cycloid, astroid and cardioid, at the point P the
+// student clicked; with buttons that change the curve's parameters.
+#include "catalog/math/classical_curves.h"
+#include "platform/text_codec.h"
+#include "view/view.h"
+
+#include <cmath>
+
+namespace {
+
+using catalog::PlanePoint;
+
+constexpr double kParamStep = 0.1; // step of the a, b, c buttons
+constexpr int kButtonRow = 24;     // button column: one button per 24 pixels
+constexpr int kCardioidInset = 50; // the cardioid's buttons stand inside the figure
+constexpr int kDotRadius = 3;
+constexpr double kTraceStep = 0.0001; // sine and cosine: angle step of the traced points
+constexpr double kAstroidStep = 0.001;
+// No traced construction takes more steps than this; a longer way is traced
+// in wider steps.
+constexpr long kMaxTraceSteps = 200000;
+constexpr double kArcRadius = 0.3;
+constexpr double kAstroidCentreRadius2 = 0.5625; // (3/4)², the rolling centre's circle
+constexpr double kAstroidLimit = 0.75;
+constexpr double kAstroidSmallRadius = 0.25;
+constexpr double kPi = 3.14159;
+
+enum Kind {
+    kCircle = 1,
+    kEllipse,
+    kHyperbola,
+    kParabola,
+    kSine,
+    kCosine,
+    kLemniscate,
+    kCycloid,
+    kAstroid,
+    kCardioid,
+    kCoefficientRow = 13,
+};
+
+struct Captions {
+    CString circle = Gbk(u8"在圆上选两个点");
+    CString ellipse = Gbk(u8"在椭圆上选一点P");
+    CString hyperbola = Gbk(u8"在双曲线上选一点P");
+    CString parabola = Gbk(u8"在抛物线上选一点P");
+    CString onXAxis = Gbk(u8"在x轴上选一点P");
+    CString lemniscate = Gbk(u8"在双纽线上选一点P");
+    CString cardioid = Gbk(u8"在心脏线上选一点P");
+    CString distanceSum = Gbk(u8"P到两角点距离和:");
+    CString distanceDifference = Gbk(u8"P到两角点距离差:");
+    CString distanceProduct = Gbk(u8"P到F1和F2距离乘积:");
+};
+
+const Captions& Texts() {
+    static const Captions captions;
+    return captions;
+}
+
+// The step of a trace over `length` at `step`, widened to the step cap.
+double TraceStep(double length, double step) {
+    length = std::fabs(length);
+    if (!std::isfinite(length)) return 0.0;
+    if (length / step > double(kMaxTraceSteps)) step = length / double(kMaxTraceSteps);
+    return step;
+}
+
+} // namespace
+
+BOOL CPemroView::ClassicalButton(CDC* pDC, int i, const char* utf8Label, int x) {
+    return TextButton(pDC, x, m_nFigureTop + kButtonRow * i, Gbk(utf8Label));
+}
+
+void CPemroView::DrawClassicalCurveConstruction(CDC* pDC, int kind) {
+    if (!IsFigureBandVisible()) return;
+    if (!m_bFullRepaint && !IsClickOnGraphControls()) return;
+    const Captions& t = Texts();
+    const double px = m_adMousePoint[0], py = m_adMousePoint[1];
+    const BOOL inside = IsInsideWorldRange(px, py);
+    const double capX = m_dXMin + 0.05 * m_dXSpan, capY = m_dYMax - 0.05 * m_dYSpan;
+    const auto caption = [&](const CString& text) {
+        DrawStringWorld(pDC, capX, capY, text, m_crDefaultPen);
+    };
+    switch (kind) {
+    case kCircle:
+        caption(t.circle);
+        DrawClassicalCircle(pDC, inside, px, py);
+        break;
+    case kEllipse:
+        caption(t.ellipse);
+        DrawClassicalEllipse(pDC, inside, px, py);
+        break;
+    case kHyperbola:
+        caption(t.hyperbola);
+        DrawClassicalHyperbola(pDC, inside, px, py);
+        break;
+    case kParabola:
+        caption(t.parabola);
+        DrawClassicalParabola(pDC, inside, px, py);
+        break;
+    case kSine:
+        caption(t.onXAxis);
+        if (!m_bToolFirstPoint) DrawClassicalSine(pDC, FALSE, px);
+        break;
+    case kCosine:
+        caption(t.onXAxis);
+        if (!m_bToolFirstPoint && inside) DrawClassicalSine(pDC, TRUE, px);
+        break;
+    case kLemniscate:
+        caption(t.lemniscate);
+        DrawClassicalLemniscate(pDC, inside, px, py);
+        break;
+    case kCycloid:
+        caption(t.onXAxis);
+        DrawClassicalCycloid(pDC, px);
+        break;
+    case kAstroid:
+        caption(t.onXAxis);
+        DrawClassicalAstroid(pDC, px);
+        break;
+    case kCardioid:
+        caption(t.cardioid);
+        DrawClassicalCardioid(pDC, inside, px, py);
+        break;
+    case kCoefficientRow:
+        DrawToolbarData(pDC, 6);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPemroView::DrawClassicalCircle(CDC* pDC, BOOL bInside, double px, double py) {
+    // The radius to the origin and the tangent at the point.
+    const auto marks = [&](double x, double y) {
+        DrawLineWorld(pDC, x, y, 0.0, 0.0, m_crDefaultPen);
+        DrawLineWorld(pDC, x + y, y - x, x, y, m_crDefaultFill);
+    };
+    double& qx = m_adShapeX1[0];
+    double& qy = m_adShapeY1[0];
+    // Only a click in this plot chooses a point; other passes show the
+    // points chosen so far.
+    if (!(IsClickPass() && bInside)) {
+        if (!m_bToolFirstPoint) marks(m_adCirclePairFirst[0], m_adCirclePairFirst[1]);
+        marks(qx, qy);
+        return;
+    }
+    if (m_bToolFirstPoint) {
+        marks(qx, qy);
+        marks(px, py);
+        m_adCirclePairFirst[0] = qx;
+        m_adCirclePairFirst[1] = qy;
+        qx = px;
+        qy = py;
+        m_bToolFirstPoint = 0;
+    } else {
+        qx = px;
+        qy = py;
+        m_bToolFirstPoint = 1;
+        marks(px, py);
+    }
+}
+
+void CPemroView::DrawClassicalEllipse(CDC* pDC, BOOL bInside, double px, double py) {
+    const int bx = m_nFigureRight + 2;
+    if (ClassicalButton(pDC, 0, u8"a增", bx)) m_dDirM += kParamStep;
+    if (ClassicalButton(pDC, 1, u8"a减", bx)) m_dDirM -= kParamStep;
+    if (ClassicalButton(pDC, 2, u8"b增", bx)) m_dDirN += kParamStep;
+    if (ClassicalButton(pDC, 3, u8"b减", bx)) m_dDirN -= kParamStep;
+    const double a = m_dDirM, b = m_dDirN;
+    m_adCoefF[2] = a;
+    m_adCoefF[5] = b;
+    if (m_bToolFirstPoint || !bInside) return;
+    PlanePoint f1, f2;
+    catalog::EllipseFoci(a, b, &f1, &f2);
+    DrawLineWorld(pDC, px, py, f1.x, f1.y, m_crDefaultPen);
+    DrawLineWorld(pDC, px, py, f2.x, f2.y, m_crDefaultPen);
+    DrawLabelValue(pDC, m_dXMin + 0.5 * m_dXSpan, m_dYMax - 0.05 * m_dYSpan, Texts().distanceSum, 2,
+                   catalog::FocalDistanceSum({px, py}, f1, f2), m_crDefaultPen);
+    DrawDotWorld(pDC, f1.x, f1.y, kDotRadius, kDotRadius, m_crDefaultFill, m_crDefaultFill);
+    DrawDotWorld(pDC, f2.x, f2.y, kDotRadius, kDotRadius, m_crDefaultFill, m_crDefaultFill);
+}
+
+void CPemroView::DrawClassicalHyperbola(CDC* pDC, BOOL bInside, double px, double py) {
+    const int bx = m_nFigureRight + 2;
+    if (ClassicalButton(pDC, 0, u8"a增", bx)) m_dDirM += kParamStep;
+    if (ClassicalButton(pDC, 1, u8"a减", bx)) m_dDirM -= kParamStep;
+    if (ClassicalButton(pDC, 2, u8"b增", bx)) m_dDirN += kParamStep;
+    if (ClassicalButton(pDC, 3, u8"b减", bx)) m_dDirN -= kParamStep;
+    if (ClassicalButton(pDC, 4, u8"实轴x", bx)) m_dDemoVariant = 1.0;
+    if (ClassicalButton(pDC, 5, u8"实轴y", bx)) m_dDemoVariant = -1.0;
+    if (m_dDemoVariant != 1.0 && m_dDemoVariant != -1.0) m_dDemoVariant = 1.0;
+    const double a = m_dDirM, b = m_dDirN, s = m_dDemoVariant;
+    m_adCoefF[0] = s / (a * a + 0.0001);
+    m_adCoefF[2] = -s / (b * b + 0.0001);
+
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    DrawLineWorld(pDC, a, b, a, -b, pen);
+    DrawLineWorld(pDC, -a, b, -a, -b, pen);
+    DrawLineWorld(pDC, a, b, -a, b, pen);
+    DrawLineWorld(pDC, a, -b, -a, -b, pen);
+    const double slope = b / (std::fabs(a) + 0.01);
+    DrawLineWorld(pDC, m_dXMin, slope * m_dXMin, m_dXMax, slope * m_dXMax, fill);
+    DrawLineWorld(pDC, m_dXMin, -slope * m_dXMin, m_dXMax, -slope * m_dXMax, fill);
+
+    if (m_bToolFirstPoint || !bInside) return;
+    const bool alongX = s == 1.0;
+    PlanePoint f1, f2;
+    catalog::HyperbolaFoci(a, b, alongX, &f1, &f2);
+    const double c = std::sqrt(a * a + b * b);
+    DrawLineWorld(pDC, px, py, f1.x, f1.y, pen);
+    DrawLineWorld(pDC, px, py, f2.x, f2.y, pen);
+    DrawLabelValue(pDC, m_dXMin + 0.5 * m_dXSpan, m_dYMax - 0.05 * m_dYSpan,
+                   Texts().distanceDifference, 2,
+                   catalog::HyperbolaDistanceDifference({px, py}, c, alongX), pen);
+    DrawDotWorld(pDC, f1.x, f1.y, kDotRadius, kDotRadius, fill, fill);
+    DrawDotWorld(pDC, f2.x, f2.y, kDotRadius, kDotRadius, fill, fill);
+}
+
+void CPemroView::DrawClassicalParabola(CDC* pDC, BOOL bInside, double px, double py) {
+    const int bx = m_nFigureRight + 2;
+    if (ClassicalButton(pDC, 0, u8"a增", bx)) m_dDirM += kParamStep;
+    if (ClassicalButton(pDC, 1, u8"a减", bx)) m_dDirM -= kParamStep;
+    if (ClassicalButton(pDC, 2, u8"b增", bx)) m_dDirN += kParamStep;
+    if (ClassicalButton(pDC, 3, u8"b减", bx)) m_dDirN -= kParamStep;
+    if (ClassicalButton(pDC, 4, u8"c增", bx)) m_dDirP += kParamStep;
+    if (ClassicalButton(pDC, 5, u8"c减", bx)) m_dDirP -= kParamStep;
+    if (ClassicalButton(pDC, 6, u8"上下", bx)) m_dDemoVariant = 1.0;
+    if (ClassicalButton(pDC, 7, u8"左右", bx)) m_dDemoVariant = -1.0;
+    if (m_dDemoVariant != 1.0 && m_dDemoVariant != -1.0) m_dDemoVariant = 1.0;
+    const double a = m_dDirM, b = m_dDirN, c = m_dDirP;
+    const bool sideways = m_dDemoVariant != 1.0;
+    // y = ax² + bx + c, or sideways x = ay² + by + c.
+    const double upDown[6] = {a, 0, 0, b, -1, c}, leftRight[6] = {0, 0, a, -1, b, c};
+    for (int i = 0; i < 6; ++i) m_adCoefF[i] = sideways ? leftRight[i] : upDown[i];
+    const double* A = m_adCoefF;
+
+    PlanePoint focus;
+    double directrix = 0;
+    const bool ok = sideways ? catalog::ParabolaFocus(A[2], A[4], A[5], true, &focus, &directrix)
+                             : catalog::ParabolaFocus(A[0], A[3], A[5], false, &focus, &directrix);
+    if (!ok) return;
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    DrawDotWorld(pDC, focus.x, focus.y, kDotRadius, kDotRadius, fill, fill);
+    if (!sideways) {
+        DrawLineWorld(pDC, m_dXMin, directrix, m_dXMax, directrix, fill);
+        if (focus.x != 0) DrawLineWorld(pDC, focus.x, m_dYMin, focus.x, m_dYMax, fill);
+    } else {
+        DrawLineWorld(pDC, directrix, m_dYMin, directrix, m_dYMax, fill);
+        if (focus.y != 0) DrawLineWorld(pDC, m_dXMin, focus.y, m_dXMax, focus.y, fill);
+    }
+    if (m_bToolFirstPoint || !bInside) return;
+    DrawLineWorld(pDC, px, py, focus.x, focus.y, pen);
+    if (!sideways)
+        DrawLineWorld(pDC, px, py, px, directrix, pen);
+    else
+        DrawLineWorld(pDC, px, py, directrix, py, pen);
+}
+
+void CPemroView::DrawClassicalSine(CDC* pDC, BOOL bCosine, double px) {
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    DrawArcWorld(pDC, -2.0, 0.0, 1.0, 1.0, 0.0, 6.28, pen);
+    // The circle point and the curve point at angle t.
+    const auto circleX = [&](double u) { return bCosine ? -std::sin(u) - 2 : std::cos(u) - 2; };
+    const auto circleY = [&](double u) { return bCosine ? std::cos(u) : std::sin(u); };
+    const double step = TraceStep(px, kTraceStep);
+    double t = 0;
+    if (step > 0) {
+        const double dir = px > 0 ? step : -step;
+        long i = 0;
+        for (double u = 0; (px > 0 ? u < px : u > px) && i <= kMaxTraceSteps; u += dir, ++i) {
+            const double y = circleY(u);
+            DrawLineWorld(pDC, u, y, u, y, fill);
+            DrawLineWorld(pDC, circleX(u), y, circleX(u), y, fill);
+            t = u;
+        }
+    }
+    const double cx = circleX(t), y = circleY(t);
+    DrawLineWorld(pDC, cx, y, -2.0, 0.0, pen);
+    DrawLineWorld(pDC, cx, y, t, y, pen);
+    DrawLineWorld(pDC, t, y, t, 0.0, pen);
+    if (bCosine) {
+        DrawLineWorld(pDC, -2.0, 1.0, -2.0, 0.0, pen);
+        DrawArcWorld(pDC, -2.0, 0.0, kArcRadius, kArcRadius, 1.57, t + 1.57, fill);
+    } else {
+        DrawArcWorld(pDC, -2.0, 0.0, kArcRadius, kArcRadius, 0.0, t, fill);
+    }
+}
+
+void CPemroView::DrawClassicalLemniscate(CDC* pDC, BOOL bInside, double px, double py) {
+    const int bx = m_nFigureRight + 2;
+    if (ClassicalButton(pDC, 0, u8"c增", bx)) m_dDirM += kParamStep;
+    if (ClassicalButton(pDC, 1, u8"c减", bx)) m_dDirM -= kParamStep;
+    const double m = m_dDirM;
+    const double coef[6] = {1, 1, 0, 2 * m, -2 * m, 0};
+    for (int i = 0; i < 6; ++i) m_adCoefF[i] = coef[i];
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    PlanePoint f1, f2;
+    const bool foci = catalog::LemniscateFoci(m_adCoefF[3], &f1, &f2);
+    if (foci) {
+        DrawDotWorld(pDC, f1.x, f1.y, kDotRadius, kDotRadius, fill, fill);
+        DrawStringWorld(pDC, f1.x, f1.y, "F1", pen);
+        DrawDotWorld(pDC, f2.x, f2.y, kDotRadius, kDotRadius, fill, fill);
+        DrawStringWorld(pDC, f2.x, f2.y, "F2", pen);
+    }
+    DrawStringWorld(pDC, px, py, "P", pen);
+    if (m_bToolFirstPoint || !bInside || !foci) return;
+    DrawLineWorld(pDC, px, py, f1.x, f1.y, pen);
+    DrawLineWorld(pDC, px, py, f2.x, f2.y, pen);
+    const double product = std::hypot(px - f1.x, py - f1.y) * std::hypot(px - f2.x, py - f2.y);
+    DrawLabelValue(pDC, m_dXMin + 0.5 * m_dXSpan, m_dYMax - 0.05 * m_dYSpan,
+                   Texts().distanceProduct, 2, product, pen);
+}
+
+void CPemroView::DrawClassicalCycloid(CDC* pDC, double px) {
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    const double step = TraceStep(px, kTraceStep * m_dXSpan);
+    double t = 0;
+    if (step > 0) {
+        long i = 0;
+        for (double u = 0; u < px && i <= kMaxTraceSteps; u += step, ++i) {
+            const double x = u - std::sin(u), y = 1 - std::cos(u);
+            DrawLineWorld(pDC, x, y, x, y, fill);
+            t = u;
+        }
+    }
+    const double x = t - std::sin(t), y = 1 - std::cos(t);
+    DrawArcWorld(pDC, t, 1.0, 1.0, 1.0, 0.0, 6.3, pen);
+    DrawLineWorld(pDC, x, y, t, 1.0, fill);
+    DrawLineWorld(pDC, t, 1.0, t, 0.0, fill);
+    DrawDotWorld(pDC, x, y, kDotRadius, kDotRadius, pen, pen);
+    DrawDotWorld(pDC, t, 1.0, kDotRadius, kDotRadius, pen, pen);
+}
+
+void CPemroView::DrawClassicalAstroid(CDC* pDC, double px) {
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    DrawArcWorld(pDC, 0.0, 0.0, 1.0, 1.0, 0.0, 6.3, pen);
+    if (!(std::fabs(px) < kAstroidLimit) || px == 0) return;
+    const double cy = std::sqrt(kAstroidCentreRadius2 - px * px);
+    DrawArcWorld(pDC, px, cy, kAstroidSmallRadius, kAstroidSmallRadius, 0.0, 6.3, pen);
+    DrawLineWorld(pDC, px, cy, 0.0, 0.0, pen);
+    const double theta = px > 0 ? std::atan(cy / px) : std::atan(cy / px) + kPi;
+    const double phi = px > 0 ? -3 * theta : 6.28 - 3 * theta;
+    DrawLineWorld(pDC, px, cy, std::cos(theta), std::sin(theta), fill);
+    DrawLineWorld(pDC, px, cy, px + kAstroidSmallRadius * std::cos(phi),
+                  cy + kAstroidSmallRadius * std::sin(phi), fill);
+    DrawArcWorld(pDC, px, cy, kAstroidSmallRadius, kAstroidSmallRadius, phi, theta, fill);
+    long i = 0;
+    for (double u = 0; u < theta && i <= kMaxTraceSteps; u += kAstroidStep, ++i) {
+        const double c = std::cos(u), s = std::sin(u);
+        DrawLineWorld(pDC, c * c * c, s * s * s, c * c * c, s * s * s, fill);
+    }
+}
+
+void CPemroView::DrawClassicalCardioid(CDC* pDC, BOOL bInside, double px, double py) {
+    const int bx = m_nFigureRight - kCardioidInset;
+    const auto vertex = [&](const double coef[6], double xmin, double xmax) {
+        for (int i = 0; i < 6; ++i) m_adSavedCoefF[i] = coef[i];
+        m_adSavedWorldRange[0] = xmin;
+        m_adSavedWorldRange[1] = xmax;
+        m_bLoadScriptSettings = 0;
+    };
+    static const double kRight[6] = {1, 1, 1, 1, 1, 1}, kLeft[6] = {1, -1, 1, 1, -1, 1};
+    if (ClassicalButton(pDC, 0, u8"顶点(2a,0)", bx)) vertex(kRight, -1.0, 3.0);
+    if (ClassicalButton(pDC, 1, u8"顶点(-2a,0)", bx)) vertex(kLeft, -3.0, 1.0);
+    const COLORREF pen = m_crDefaultPen, fill = m_crDefaultFill;
+    const double b = m_adCoefF[1];
+    DrawArcWorld(pDC, b / 2, 0.0, 0.5, 0.5, 0.0, 6.28, pen);
+    DrawStringWorld(pDC, px, py, "M", pen);
+    DrawStringWorld(pDC, b, 0.0, "a", pen);
+    DrawStringWorld(pDC, 2 * b, 0.0, "2a", pen);
+    if (m_bToolFirstPoint || !bInside) return;
+    if (px * b <= 0) {
+        DrawLineWorld(pDC, px, py, 0.0, 0.0, pen);
+        return;
+    }
+    const double k = 1 - 1 / std::sqrt(px * px + py * py);
+    DrawLineWorld(pDC, px, py, 0.0, 0.0, fill);
+    DrawLineWorld(pDC, 0.0, 0.0, k * px, k * py, pen);
+    DrawStringWorld(pDC, k * px, k * py, "P", pen);
+}
