@@ -45,6 +45,9 @@ PRESS_TABLE(SeriesPresses, EveryButtonOfTheSeriesPages) {
         {"318", "n减少*3", "级数项数n=;;at3@-1.5,-1.35,2.25;;!在底面上选一点", "2;;级数项数n=;;",
          "hand: 5 − 3; the order's place as on 317, no point to pick"},
         {"318", "n增加", "级数项数n=", "3", "hand: 2 + 1"},
+        {"318", "", "bare3@1,-0.1,0.99;;bare3@1,-0.2,0.96", "1,-0.1,1.6;;1,-0.1,1.6",
+         "hand: the polynomial's solid spans a sixth of each span either side of 0, to x = 0.5: "
+         "none at x = 1, where x² − y² would rise over the surface into the bare back wall"},
     });
 }
 

@@ -147,6 +147,7 @@ PRESS_TABLE(SolidViewPresses, StepsAndPanelChoices) {
         {"343", "dφ增*3", "=dφ", "0.1953125", "hand: 0.1 × 1.25³"},
         {"343", "dφ减*2", "=dφ", "0.125", "hand: × 0.8²"},
         {"343", "dφ减*2", "=dφ", "0.1", "hand: 0.08 held at 0.1"},
+        {"343", "dθ增*13", "=dθ", "1.6", "hand: 0.1 × 1.25¹³ = 1.82, held at 1.6"},
         {"364", "平行坐标面|截痕:", "=φ", "2", "hand: a caption: the mode stays"},
         {"364", "", "?x=c", "", "hand: the plane buttons stay"},
         {"364", "坐标面|截痕:*3", "=φ", "1", "hand: the coordinate planes stay"},

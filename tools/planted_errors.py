@@ -11,7 +11,8 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentysecond: P22; --twentythird: P23;
 --twentyfourth: P24; --twentyfifth: P25;
 --twentysixth: P26; --twentyseventh: P27;
---twentyeighth: P28)
+--twentyeighth: P28; --twentyninth: P29;
+--thirtieth: P30)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3033,6 +3034,250 @@ P28 = [
  ('src/catalog/math/ode_forms.cpp', 'return -0.62 * a * std::sqrt(19.6 * y) / (std::fabs(area) + 0.001);', 'return -0.62 * a * std::sqrt(9.8 * y) / (std::fabs(area) + 0.001);', 'R'),
 ]
 
+P29 = [
+ # calculus
+ # page 359: the opening state and after λ增 — the pencil's member is (λP2+P1)/(λ+1) instead of (λP1+P2)/(λ+1)
+ ('src/calculus/planes3d.cpp', 'member[i] = std::fabs(w) >= kMinWeight ? (m_dLambda * p1[i] + p2[i]) / w : p1[i];', 'member[i] = std::fabs(w) >= kMinWeight ? (m_dLambda * p2[i] + p1[i]) / w : p1[i];', 'S'),
+ # page 382: vy减 — the 初始速b cell of the table shows vx (初始速a) instead of vy
+ ('src/calculus/ball_surface.cpp', '{u8"初始速a ", m_dParamA}, {u8"初始速b ", m_dParamB}},', '{u8"初始速a ", m_dParamA}, {u8"初始速b ", m_dParamA}},', 'R'),
+ # page 381: μ减 — the damping falls by a tenth of the step (阻尼系数μ read-out and the run)
+ ('src/calculus/ball_curve.cpp', '{u8"μ减", &CPemroView::m_dSavedMu, -0.1, 0},', '{u8"μ减", &CPemroView::m_dSavedMu, -0.01, 0},', 'B'),
+ # page 327: the directional derivative figure (opened page) — the tangent parallelogram's closing line ends at the y-rise instead of the x-rise
+ ('src/calculus/direct3d.cpp', 'DrawLine3D(pDC, x1, y1, zt, x1, y0, za, part);', 'DrawLine3D(pDC, x1, y1, zt, x1, y0, zc, part);', 'S'),
+ # page 318: the opening state (Maclaurin) — the polynomial's solid reaches a third of the x span right of the point instead of a sixth
+ ('src/calculus/taylor2.cpp', 'x0 - m_dXSpan / 6, x0 + m_dXSpan / 6, y0 - m_dYSpan / 6,', 'x0 - m_dXSpan / 6, x0 + m_dXSpan / 3, y0 - m_dYSpan / 6,', 'D'),
+ # page 308: the opening state — the line through M falls on the right of M with the slope's sign flipped
+ ('src/calculus/tangent3d.cpp', 'DrawLineWorld(pDC, x0, y0, xr, y0 + s * (xr - x0), m_crFirstDerivative);', 'DrawLineWorld(pDC, x0, y0, xr, y0 - s * (xr - x0), m_crFirstDerivative);', 'D'),
+ # page 308: 切线 then 割线 — the tangent stays, no secant and no N趋于M/N离开M buttons
+ ('src/calculus/tangent3d.cpp', 'Gbk(u8"割线"))) m_dDemoVariant = 0;', 'Gbk(u8"割线"))) m_dDemoVariant = 1;', 'B'),
+ # page 323: a counted sum (e.g. 矩形法), n增加 twice then n减少 — n falls to a quarter instead of a half
+ ('src/calculus/integrals.cpp', 'm_nDemoStep = calculus::HalvedSubintervals(m_nDemoStep);', 'm_nDemoStep = calculus::HalvedSubintervals(m_nDemoStep / 2);', 'B'),
+ # calculus/math
+ # page 338: the opening state — the Fourier partial sums drawn with twice the period
+ ('src/calculus/math/fourier.cpp', 'const double omega = UsablePeriod(T) ? 2 * kPi / T : 0;', 'const double omega = UsablePeriod(T) ? kPi / T : 0;', 'D'),
+ # page 314: y=a+bx+cx^2 then 最小二乘法 — the quadratic fit's a read-out (and curve) with the c term's sign flipped
+ ('src/calculus/math/least_squares.cpp', 'fit.a = mz - mx * fit.b - mq * fit.c;', 'fit.a = mz - mx * fit.b + mq * fit.c;', 'R'),
+ # page 315: the opening state and after n增加 — the Taylor polynomial drawn without its highest term
+ ('src/calculus/math/taylor.cpp', '    for (int i = 0; i <= n; ++i) {\n        sum += C[i] * power;', '    for (int i = 0; i < n; ++i) {\n        sum += C[i] * power;', 'D'),
+ # solid
+ # page 364: the opening state — the x axis's arrow runs to the box's front y edge instead of along y = 0
+ ('src/solid/scene_frame.cpp', 'if (ox < m_dXMax) DrawArrow3D(pDC, ox, oy, oz, m_dXMax, oy, oz, 1, "", xl, m_crAxes);', 'if (ox < m_dXMax) DrawArrow3D(pDC, ox, oy, oz, m_dXMax, m_dYMin, oz, 1, "", xl, m_crAxes);', 'D'),
+ # page 365: the opening state — the x tick values 0.125 and 0.875 rounded to two decimals
+ ('src/solid/scene_frame.cpp', 'constexpr int kMostSceneTickDecimals = 4;', 'constexpr int kMostSceneTickDecimals = 2;', 'R'),
+ # page 378: the opening state — the sphere's mesh colours shaded by a third of the depth instead of a half
+ ('src/solid/curvilinear_surfaces.cpp', 'return ((m_dXMax - p.x) / m_dXSpan + (p.z - m_dZMin) / m_dZSpan) / 2;', 'return ((m_dXMax - p.x) / m_dXSpan + (p.z - m_dZMin) / m_dZSpan) / 3;', 'D'),
+ # page 341: 体元, then dz增 several times — dz stops growing at 0.3 instead of 0.4
+ ('src/solid/volume_elements.cpp', 'm_dDZ = solid::KeepWithin(m_dDZ, 0.05, 0.4);', 'm_dDZ = solid::KeepWithin(m_dDZ, 0.05, 0.3);', 'B'),
+ # page 341: 体元, then dθ减 several times — dθ stops shrinking at 0.2 instead of 0.1
+ ('src/solid/volume_elements.cpp', 'm_dDTheta = solid::KeepWithin(m_dDTheta, 0.1, 1.0);', 'm_dDTheta = solid::KeepWithin(m_dDTheta, 0.2, 1.0);', 'B'),
+ # page 343: 体元, then dθ增 several times — dθ stops growing at 1.2 instead of 1.6
+ ('src/solid/volume_elements.cpp', 'm_dDTheta = solid::KeepWithin(m_dDTheta, 0.1, 1.6);', 'm_dDTheta = solid::KeepWithin(m_dDTheta, 0.1, 1.2);', 'B'),
+ # page 365: 近似和 — the prisms' side stripes counted in y from the x minimum
+ ('src/solid/riemann_prisms.cpp', 'b = solid::StripeLevel((y - m_dYMin) / Dy);', 'b = solid::StripeLevel((y - m_dXMin) / Dy);', 'S'),
+ # solid/math
+ # page 321: the opening state — 立体的体积 written twice its value (each Gauss piece times the full width)
+ ('src/solid/math/region_quadrature.cpp', '        return s * half;', '        return s * (b - a);', 'R'),
+ # page 364: the opening state — the scene's origin a fifth of the height above the bottom instead of a quarter
+ ('src/solid/math/scene_math.cpp', 's.originY = bottom - (bottom - top) / 4;', 's.originY = bottom - (bottom - top) / 5;', 'D'),
+ # stats
+ # page 212: a click inside the χ² figure (quantile view) — its distribution function and α read-out taken with m=5 degrees of freedom, not n=10
+ ('src/stats/distribution_kernels.cpp', '    dp.n = m_nCountN;', '    dp.n = m_nCountM;', 'S'),
+ # page 202: the mean interval, σ已知 then a click inside the figure — the interval stays the t interval (σ flag read from the μ flag)
+ ('src/stats/interval_demo.cpp', '        kind, m_bShowVariance, m_bShowMean, m_adDataX, n, m_adDataY, 0, mu, sigma, alpha);', '        kind, m_bShowMean, m_bShowVariance, m_adDataX, n, m_adDataY, 0, mu, sigma, alpha);', 'S'),
+ # page 202: the two-sample u test, the opening state (双侧) — the u quantile's subscript reads α, not α/2
+ ('src/stats/test_demo.cpp', '    const double a = side == stats::kTwoSided ? alpha / 2 : alpha;', '    const double a = side == stats::kTwoSided ? alpha : alpha / 2;', 'R'),
+ # page 202: the F test, the opening state — the quantiles written F(9,5) instead of F(9,4)
+ ('src/stats/test_demo.cpp', 'Label(v, pDC, StatsX(0.15), StatsY(b), u8"         ,", 0, m - 1, comma);', 'Label(v, pDC, StatsX(0.15), StatsY(b), u8"         ,", 0, m, comma);', 'R'),
+ # page 212: the binomial figure, the opening state — its x axis starts at -2 instead of -1
+ ('src/stats/discrete_demo.cpp', '    m_adSavedWorldRange[0] = square ? -0.2 : -1;', '    m_adSavedWorldRange[0] = square ? -0.2 : -2;', 'D'),
+ # page 212: the normal density, the opening state — the legend words 密度函数/分布函数 start over their colour strokes
+ ('src/stats/continuous_demo.cpp', '    const int legendX = m_nPlotLeft + m_nPlotWidth / 10;', '    const int legendX = m_nPlotLeft + m_nPlotWidth / 20;', 'D'),
+ # stats/math
+ # page 202: the two-sample test, t检验 — the pooled error divided by n+m-1, so t= reads too large
+ ('src/stats/math/inference.cpp', 'return std::sqrt((sx + sy) / (n + m - 2.0) * (n + m) / (double(n) * m));', 'return std::sqrt((sx + sy) / (n + m - 1.0) * (n + m) / (double(n) * m));', 'R'),
+ # page 212: a click inside the shifted Γ figure — its distribution function drawn with α and β swapped
+ ('src/stats/math/distributions.cpp', 'return GammaCdf(x, dp.gammaAlpha, dp.gammaBeta, dp.lambda);', 'return GammaCdf(x, dp.gammaBeta, dp.gammaAlpha, dp.lambda);', 'S'),
+ # numeric
+ # page 201: the Gauss figure, 下一步 then 开  始 — it returns to the first row operation, not the original system
+ ('src/numeric/gauss_demo.cpp', 'DrawStepButtons(pDC, r.overdetermined ? -2 : 0);', 'DrawStepButtons(pDC, r.overdetermined ? -2 : 1);', 'B'),
+ # page 205: ε增加 — the tolerance grows by half instead of a quarter (误差限ε= 0.150000, not 0.125000)
+ ('src/numeric/iterative_demo.cpp', 'constexpr double kSolverEpsilonFactor = 1.25;', 'constexpr double kSolverEpsilonFactor = 1.5;', 'B'),
+ # page 201: the Gauss figure, 保留小数点 A: 2位 — the matrix is not rounded to two decimals
+ ('src/numeric/display_controls.cpp', '    if (m_nKeepDecimalsA >= kKeepMin && m_nKeepDecimalsA <= kKeepMax)', '    if (m_nKeepDecimalsA > kKeepMin && m_nKeepDecimalsA <= kKeepMax)', 'B'),
+ # page 201: the Gauss figure, the opening state — 显示小数点 lacks its 6位 button, so six decimals cannot be chosen
+ ('src/numeric/display_controls.cpp', 'for (int k = 1; k <= kMaxShownDecimals && k <= maxDecimals; ++k)', 'for (int k = 1; k <= kMaxShownDecimals && k < maxDecimals; ++k)', 'B'),
+ # page 465: the Legendre approximation, n减少 twice — n stops at 1 instead of going down to 0
+ ('src/numeric/approximation_demo.cpp', '        m_nSavedCountN > lo)', '        m_nSavedCountN > lo + 1)', 'B'),
+ # page 367: ε增加 — ε multiplied by 10 instead of 5 (ε= 1.000000 from 0.1, not 0.500000)
+ ('src/numeric/romberg_demo.cpp', 'constexpr double kEpsilonUp = 5.0;', 'constexpr double kEpsilonUp = 10.0;', 'B'),
+ # page 367: the opening state — the hatching under x^2 drawn twice as far apart
+ ('src/numeric/numeric_sections.cpp', '    const double step = kHatchStep * m_dXSpan;', '    const double step = 2 * kHatchStep * m_dXSpan;', 'D'),
+ # numeric/math
+ # page 201: the Gauss figure, the opening state (first row operation) — the highlighted row's right-hand side left unchanged
+ ('src/numeric/math/elimination.cpp', 'if (k + 1 <= last && !Eliminate(i, k, k + 1, last, false)) return false;', 'if (k + 1 <= last && !Eliminate(i, k, k + 1, last - 1, false)) return false;', 'R'),
+ # page 367: the opening state — the Romberg table's extrapolated columns divided by 4^c+1, not 4^c-1
+ ('src/numeric/math/romberg.cpp', '            t->r[r][c] = (p * t->r[r][c - 1] - t->r[r - 1][c - 1]) / (p - 1);', '            t->r[r][c] = (p * t->r[r][c - 1] - t->r[r - 1][c - 1]) / (p + 1);', 'R'),
+ # page 465: the Legendre approximation, the opening state — P1 taken as 2x, so the approximating curve is wrong
+ ('src/numeric/math/approximation.cpp', '        for (int q = 0; q < N; ++q) v[1][q] = s[q];', '        for (int q = 0; q < N; ++q) v[1][q] = 2 * s[q];', 'D'),
+ # catalog
+ # page 355: π2 then π1 — the plane panel stays on π2
+ ('src/catalog/panels.cpp', 'if (TextButtonSimple(pDC, x, T + H / 3, strUpper)) m_nPanelSurfaceSel = 0;', 'if (TextButtonSimple(pDC, x, T + H / 3, strUpper)) m_nPanelSurfaceSel = 1;', 'B'),
+ # page 507: a click to draw the curve, then a click on it — the line to F2 ends at (0, −c)
+ ('src/catalog/classical_curves.cpp', '    if (!product) return;\n    DrawLineWorld(pDC, px, py, f1.x, f1.y, pen);\n    DrawLineWorld(pDC, px, py, f2.x, f2.y, pen);', '    if (!product) return;\n    DrawLineWorld(pDC, px, py, f1.x, f1.y, pen);\n    DrawLineWorld(pDC, px, py, f2.y, f2.x, pen);', 'D'),
+ # page 355: the opening state — the panel's formula written π1:z=ax+bx+c
+ ('src/catalog/formula_texts.cpp', '"π1:z=ax+by+c",', '"π1:z=ax+bx+c",', 'R'),
+ # page 514: 椭圆 tool, a click at the centre and one at the edge — the ellipse's height from the x distance
+ ('src/catalog/draw_tools.cpp', 'const double rx = std::fabs(x1 - x2), ry = std::fabs(y1 - y2);', 'const double rx = std::fabs(x1 - x2), ry = std::fabs(x1 - x2);', 'S'),
+ # page 514: 画直线 with two clicks, 关闭画图输入, two more clicks — a second line is still drawn
+ ('src/catalog/draw_tools.cpp', '    m_bDrawToolsOff = 1;', '    m_bDrawToolsOff = 0;', 'B'),
+ # page 514: the 抛物线(上下) tool and three clicks — the parabola opens sideways
+ ('src/catalog/draw_tools.cpp', '    m_nDrawTool = kParabolaUpDown;', '    m_nDrawTool = kParabolaLeftRight;', 'B'),
+ # script
+ # page gs020: t增 — both halves of the wave run to the left, one bump of full height
+ ('src/script/sections_curve.cpp', 'return 0.5 * (EvalF(at + spread, phi) + EvalF(at - spread, phi)) + integral / (2 * a);', 'return 0.5 * (EvalF(at + spread, phi) + EvalF(at + spread, phi)) + integral / (2 * a);', 'D'),
+ # page gs020: t增 then a增 — the speed a stays, the halves do not move further apart
+ ('src/script/sections_curve.cpp', 'if (dt != 0 || da != 0) {', 'if (dt != 0) {', 'B'),
+ # page 306: △x负 — Δx keeps its sign and shrinks to almost nothing
+ ('src/script/annotation_calculus.cpp', '        if (b.sign != 0)\n            m_nDeltaXSign = b.sign;', '        if (b.sign > 0)\n            m_nDeltaXSign = b.sign;', 'B'),
+ # page 306: the opening state — the differential dy drawn with half the tangent's slope
+ ('src/script/annotation_calculus.cpp', 'const double m = (EvalF(x0 + kSlopeStep, m_nFuncF) - y0) / kSlopeStep;', 'const double m = (EvalF(x0 + kSlopeStep, m_nFuncF) - y0) / (2 * kSlopeStep);', 'D'),
+ # page 357: the opening state — the second plane's x slope given its y slope
+ ('src/script/annotation_lines.cpp', 'v->m_adCoefSurfF[3] = v->m_adCoefSurfG[3] = plane.a;', 'v->m_adCoefSurfF[3] = v->m_adCoefSurfG[3] = plane.b;', 'S'),
+ # page 360: the opening state — the parallelogram and arrows on a direction vector longer than 1
+ ('src/script/annotation_lines.cpp', 'const double len = std::sqrt(m_dDirM * m_dDirM + m_dDirN * m_dDirN + m_dDirP * m_dDirP);', 'const double len = std::sqrt(m_dDirM * m_dDirM + m_dDirN * m_dDirN);', 'D'),
+ # mathematics libraries
+ # page 357: the opening state — the plane through the line tilted the wrong way in x
+ ('src/script/math/annotation_geometry.cpp', 'const double d = (p * b + n) / det;', 'const double d = (p * b - n) / det;', 'D'),
+ # page 360: the opening state — the plane through M perpendicular to the line takes M's x and y swapped
+ ('src/script/math/annotation_geometry.cpp', '*out = {a, b, point.z - a * point.x - b * point.y};', '*out = {a, b, point.z - a * point.y - b * point.x};', 'S'),
+ # page 323: the opening state — 矩形中点公式 takes each piece at its first third
+ ('src/catalog/math/quadrature.cpp', 'return fn.F(flag == 0 ? x : (flag == 1 ? x + h / 2 : x + h));', 'return fn.F(flag == 0 ? x : (flag == 1 ? x + h / 3 : x + h));', 'R'),
+ # page 233: the opening state — the axis numbers of the range −5..5 written with two decimals
+ ('src/catalog/math/graph_axes.cpp', '    else if (a < 10 && b < 10)\n        d = 1;', '    else if (a < 10 && b < 10)\n        d = 2;', 'R'),
+]
+
+P30 = [
+ # calculus
+ # page 368: the opening state — the hexagon for N=6 is not drawn (only polygons with fewer sides than N)
+ ('src/calculus/polygons.cpp', 'for (int k = kFirstSides; k <= N && k <= kLastDrawnSides; k *= 2, ++colour) {', 'for (int k = kFirstSides; k < N && k <= kLastDrawnSides; k *= 2, ++colour) {', 'D'),
+ # page 327: the opening state — the tangent parallelogram's second closing line ends at the x-rise instead of the y-rise
+ ('src/calculus/direct3d.cpp', 'DrawLine3D(pDC, x1, y1, zt, x0, y1, zc, part);', 'DrawLine3D(pDC, x1, y1, zt, x0, y1, za, part);', 'S'),
+ # page 381: R减 pressed — the ball's radius falls by two pixels instead of one
+ ('src/calculus/ball_curve.cpp', '        --m_nBallRadius;', '        m_nBallRadius -= 2;', 'B'),
+ # page 348: 比重减 pressed once — 物体比重 falls by a tenth instead of a fifth (and 水中取物做功 with it)
+ ('src/calculus/vessels.cpp', '            m_dSpecificGravity *= 0.8;', '            m_dSpecificGravity *= 0.9;', 'B'),
+ # page 381: p增大 pressed — p grows by half the step (p= read-out)
+ ('src/calculus/vibration.cpp', '{u8"p增大", 48, &CPemroView::m_dSavedOdeP, &CPemroView::m_dOdeP, 1},', '{u8"p增大", 48, &CPemroView::m_dSavedOdeP, &CPemroView::m_dOdeP, 0.5},', 'B'),
+ # page 314: y=a+bx+cx^2 pressed — c= written with two decimals, not three
+ ('src/calculus/least_squares.cpp', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.4 * m_dXSpan, y, "c=", 3, m_adCoefSurfF[0],', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.4 * m_dXSpan, y, "c=", 2, m_adCoefSurfF[0],', 'R'),
+ # page 353: the panel's 减少 row, M pressed — the escape bound falls to a quarter instead of a half (M= read-out)
+ ('src/calculus/complex_iteration.cpp', 'if (TextButtonSimple(pDC, L + 23 * cw, y, "M")) m_dEscapeBound *= row == 0 ? 2 : 0.5;', 'if (TextButtonSimple(pDC, L + 23 * cw, y, "M")) m_dEscapeBound *= row == 0 ? 2 : 0.25;', 'B'),
+ # page 314: y=a+bx then 最小二乘法 — M= written with two decimals (7.22, not 7.224)
+ ('src/calculus/least_squares.cpp', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.6 * m_dXSpan, y, "M=", 3, M, kValueColour);', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.6 * m_dXSpan, y, "M=", 2, M, kValueColour);', 'R'),
+ # solid
+ # page 343: 体元, then dφ增 several times — dφ stops growing at 0.8 instead of 1.0
+ ('src/solid/volume_elements.cpp', 'm_dDPhi = solid::KeepWithin(m_dDPhi, 0.1, 1.0);', 'm_dDPhi = solid::KeepWithin(m_dDPhi, 0.1, 0.8);', 'B'),
+ # page 375: the opening state — the z axis starts at z=0 inside the ellipsoid, not at its lower half below the origin
+ ('src/solid/scene_surfaces.cpp', 'DrawArrow3D(pDC, 0, 0, g00, 0, 0, m_dZMax, 1, "", strZLabel, m_crAxes);', 'DrawArrow3D(pDC, 0, 0, 0, 0, 0, m_dZMax, 1, "", strZLabel, m_crAxes);', 'D'),
+ # page 374: P增 pressed — the generatrix arrow (P,Q,R) points down by R instead of up
+ ('src/solid/space_curves.cpp', 'DrawArrow3D(pDC, A.x, A.y, A.z, A.x + gen.x, A.y + gen.y, A.z + gen.z, 1, "", "(P,Q,R)",', 'DrawArrow3D(pDC, A.x, A.y, A.z, A.x + gen.x, A.y + gen.y, A.z - gen.z, 1, "", "(P,Q,R)",', 'D'),
+ # page 343: the opening state — the three axes of the frame left out
+ ('src/solid/coordinate_frame.cpp', '    if (m_nFuncUpper != 0) {', '    if (m_nFuncUpper == 0) {', 'D'),
+ # page 345: a click on the floor — each slice's upper outline runs down to the lower surface
+ ('src/solid/solid_between.cpp', 'DrawLine3DFast(pDC, px(s), py(s), f0, px(s + step), py(s + step), f1, crOutline);', 'DrawLine3DFast(pDC, px(s), py(s), f0, px(s + step), py(s + step), g1, crOutline);', 'D'),
+ # page 379: the opening state — the z axis's arrow starts at the floor instead of on the lower surface at the origin
+ ('src/solid/curvilinear_surfaces.cpp', 'DrawArrow3D(pDC, 0, 0, EvalSurfaceG(0, 0, m_nSurfaceLower), 0, 0, m_dZMax, 1, "", "z",', 'DrawArrow3D(pDC, 0, 0, m_dZMin, 0, 0, m_dZMax, 1, "", "z",', 'D'),
+ # page 345: the opening state and a click — the surface normal's arrow points down (its z part negated)
+ ('src/solid/partials.cpp', 'DrawArrow3D(pDC, x, y, t.z0, xe, ye, t.z0 + length / N, 2, label1, label2, colour);', 'DrawArrow3D(pDC, x, y, t.z0, xe, ye, t.z0 - length / N, 2, label1, label2, colour);', 'D'),
+ # calculus/math
+ # page 368: n增加 — N tripled (18, not 12)
+ ('src/calculus/math/polygons.cpp', '    return 2 * n;', '    return 3 * n;', 'B'),
+ # page 327: the opening state — fx taken against the y step's value, so the tangent and its x arrow rise by fx − fy
+ ('src/calculus/math/directional.cpp', 'slope.fx = (zx - z0) / h;', 'slope.fx = (zx - zy) / h;', 'S'),
+ # page 328: 面积近似和 — the sum of the frustums' side areas doubled
+ ('src/calculus/math/revolution_sums.cpp', '        y0 = y1;\n    }\n    return kPi * sum;', '        y0 = y1;\n    }\n    return 2 * kPi * sum;', 'R'),
+ # solid/math
+ # page 337: the opening state — the region's area halved, so the mean-value flat top stands twice as high
+ ('src/solid/math/region_quadrature.cpp', 'if (kind_ == kRegionArea) return b - a;', 'if (kind_ == kRegionArea) return (b - a) / 2;', 'D'),
+ # page 344: 画矢量场 — the sink's pull taken by 1/r², not 1/r³, so the arrows turn
+ ('src/solid/math/coord_math.cpp', 'const double c1 = 1 / (*r1 * *r1 * *r1), c2 = 1 / (*r2 * *r2 * *r2);', 'const double c1 = 1 / (*r1 * *r1 * *r1), c2 = 1 / (*r2 * *r2);', 'D'),
+ # stats
+ # page 202: the hypothesis-test figures, the opening state — their axes labelled p along x and x along y
+ ('src/stats/stats_sections.cpp', 'DrawFunctionGraph(pDC, 0, 0, m_dXMin, m_dXMin + kAxesOnlyRange, CString("x"), CString("p"));', 'DrawFunctionGraph(pDC, 0, 0, m_dXMin, m_dXMin + kAxesOnlyRange, CString("p"), CString("x"));', 'S'),
+ # page 202: the variance interval (second figure), a click inside it — the right quantile written χ²(10) instead of χ²(9)
+ ('src/stats/interval_demo.cpp', '        Label(v, pDC, StatsX(0.55), StatsY(0.01), u8"χ    (", 0, df);', '        Label(v, pDC, StatsX(0.55), StatsY(0.01), u8"χ    (", 0, n);', 'R'),
+ # page 212: the F density, a click inside the figure, then n减 four times — n stops at 6 instead of 5
+ ('src/stats/continuous_demo.cpp', '        m_nSavedCountN = ClampDegrees(m_nSavedCountN, 5);', '        m_nSavedCountN = ClampDegrees(m_nSavedCountN, 6);', 'B'),
+ # page 212: the binomial figure, the opening state — its y axis starts at -0.4 instead of -0.2
+ ('src/stats/discrete_demo.cpp', 'liveN + 1.0;\n    m_adSavedWorldRange[2] = -0.2;', 'liveN + 1.0;\n    m_adSavedWorldRange[2] = -0.4;', 'D'),
+ # page 212: the hypergeometric figure, the opening state — n= reads 8 and M= reads 5 (n and M swapped; the dots are symmetric in them)
+ ('src/stats/discrete_demo.cpp', 'const int n = m_nCountN, bigN = m_nPopulationN, marked = m_nMarkedM;', 'const int n = m_nMarkedM, bigN = m_nPopulationN, marked = m_nCountN;', 'S'),
+ # page 202: the variance interval (second figure), a click inside it — the density of σ² drawn with s/x instead of s/x² as the Jacobian
+ ('src/stats/distribution_kernels.cpp', 'if (mode == 1) return x <= 0 ? 0.0 : EvalDensity(s / x, k) * s / (x * x);', 'if (mode == 1) return x <= 0 ? 0.0 : EvalDensity(s / x, k) * s / x;', 'D'),
+ # stats/math
+ # page 202: the variance interval (second figure), a click inside it — the upper bound of σ² equals the lower one (divided by the upper quantile)
+ ('src/stats/math/inference.cpp', '        r.upper = r.spread / r.q1;', '        r.upper = r.spread / r.q2;', 'R'),
+ # page 202: the mean interval (first figure, σ未知), a click inside it — the t quantile taken with 10 degrees of freedom, t(9)= reads 1.812, not 1.833
+ ('src/stats/math/distributions.cpp', 'return QuantileOf(boost::math::students_t_distribution<double, NoThrow>(n), p, -kInf);', 'return QuantileOf(boost::math::students_t_distribution<double, NoThrow>(n + 1), p, -kInf);', 'R'),
+ # numeric
+ # page 465: 三次样条插值, n减少 five times — n stops at 2 instead of going down to 1
+ ('src/numeric/spline_demo.cpp', '    if (TextButtonInPlot(pDC, L + 240, T, 40, 20, Gbk(u8"n减少"), m_crCurveSetting) &&\n        m_nSavedCountN > 1)', '    if (TextButtonInPlot(pDC, L + 240, T, 40, 20, Gbk(u8"n减少"), m_crCurveSetting) &&\n        m_nSavedCountN > 2)', 'B'),
+ # page 465: 拉格朗日插值, 显示插值 (and a click on the x axis) — the abscissa in f(x)= written with one decimal
+ ('src/numeric/interpolation_demo.cpp', 'std::snprintf(label, sizeof label, "f(%.2f)=", x);', 'std::snprintf(label, sizeof label, "f(%.1f)=", x);', 'R'),
+ # page 204: the Jacobi rotation figure, ε减少 — ε halves instead of shrinking by a fifth
+ ('src/numeric/jacobi_demo.cpp', 'constexpr double kJacobiEpsilonShrink = 0.8;', 'constexpr double kJacobiEpsilonShrink = 0.5;', 'B'),
+ # page 201: the Matrixtransform figure, 下一步 twice then 开  始 — it returns to the first row operation, not the original matrix
+ ('src/numeric/reduce_demo.cpp', '    DrawStepButtons(pDC, 0);', '    DrawStepButtons(pDC, 1);', 'B'),
+ # page 465: 牛顿插值, the opening state — the Newton curve drawn without its highest term (a parabola, not x^3)
+ ('src/numeric/newton_demo.cpp', '[&](double x) { return numeric::EvalNewtonForm(t, D, n, x); }, m_crCurveSetting);', '[&](double x) { return numeric::EvalNewtonForm(t, D, n - 1, x); }, m_crCurveSetting);', 'D'),
+ # page 465: 牛顿插值, 后插值 then 前插值 — it stays backward (title 牛顿后插值)
+ ('src/numeric/newton_demo.cpp', '{u8"前插值", &m_nPendingPlotMode, 0},', '{u8"前插值", &m_nPendingPlotMode, 1},', 'B'),
+ # page 205: the Jacobi/Seidel figure, the opening state — the typed matrix read column by column (A transposed)
+ ('src/numeric/linear_system.cpp', '                const int k = i * cols + j;', '                const int k = j * rows + i;', 'S'),
+ # numeric/math
+ # page 203: LU分解, 下一步 six times — u22 shown as a22 itself (the l21·u12 term not subtracted)
+ ('src/numeric/math/triangular.cpp', '                for (int q = 0; q < k; ++q) s -= R(l[k][q] * u[q][j]);', '                for (int q = 0; q < k - 1; ++q) s -= R(l[k][q] * u[q][j]);', 'R'),
+ # page 465: 三次样条插值, 样条积分值 — the spline's integral read-out wrong (the moment term of each piece divided by 12h, not 24h)
+ ('src/numeric/math/splines.cpp', '    return (Mr * q * q * q * q - Ml * p * p * p * p) / (24 * h) +', '    return (Mr * q * q * q * q - Ml * p * p * p * p) / (12 * h) +', 'R'),
+ # page 204: the Jacobi rotation figure, 下一步 — the rotated matrix's a_qq computed with the cross term's sign flipped
+ ('src/numeric/math/jacobi.cpp', '        a[q][q] = R(si * si * app + co * co * aqq - 2 * co * si * apq);', '        a[q][q] = R(si * si * app + co * co * aqq + 2 * co * si * apq);', 'R'),
+ # catalog
+ # page 233: the opening state — the a增/a减 buttons are missing from the coefficient column (only b and c can be stepped)
+ ('src/catalog/panels_steps.cpp', 'for (int k = n - 1; k >= 0; --k)', 'for (int k = n - 1; k > 0; --k)', 'B'),
+ # page 233: the opening state — the lower buttons are labelled a增/b增/c增 instead of a减/b减/c减
+ ('src/catalog/panels_steps.cpp', 'lower[i] = kCoefNames[i] + Gbk(u8"减");', 'lower[i] = kCoefNames[i] + Gbk(u8"增");', 'R'),
+ # page 355: 结束 in the plane panel — the panel stays open instead of closing
+ ('src/catalog/panels.cpp', 'if (TextButtonSimple(pDC, x, T + 4, Labels().close)) m_nSurfaceCoefEdit = 2;', 'if (TextButtonSimple(pDC, x, T + 4, Labels().close)) m_nSurfaceCoefEdit = 1;', 'B'),
+ # page 369: the opening state — the second derivative halved, so the osculating circle drawn twice as large
+ ('src/catalog/explicit_members.cpp', 'return (EvalFDeriv(x + kDerivStep, k) - EvalFDeriv(x - kDerivStep, k)) * kDerivScale;', 'return (EvalFDeriv(x + kDerivStep, k) - EvalFDeriv(x - kDerivStep, k)) * kDerivScale / 2;', 'D'),
+ # page 2100: 区域与圆盘, the opening state — the x-type region's lower curve taken from catalogue A (the upper curve), so the BoundaryVector arrows round the region vanish
+ ('src/catalog/curve_members.cpp', 'return (EvalF(x, m_nFuncUpper) - y) * (y - EvalCatalogueB(x, m_nFuncLower));', 'return (EvalF(x, m_nFuncUpper) - y) * (y - EvalF(x, m_nFuncLower));', 'S'),
+ # page 507: a click in the figure to draw the curve — the lemniscate's y² coefficient +2c, so a circle is drawn instead
+ ('src/catalog/classical_curves.cpp', 'const double coef[6] = {1, 1, 0, 2 * m, -2 * m, 0};', 'const double coef[6] = {1, 1, 0, 2 * m, 2 * m, 0};', 'D'),
+ # script
+ # page 306: the opening state (before △x正/△x负 is pressed) — the button column starts on △x负, so N and Δx lie left of M
+ ('src/script/annotation_calculus.cpp', 'if (m_nDeltaXSign != 1 && m_nDeltaXSign != -1) m_nDeltaXSign = 1;', 'if (m_nDeltaXSign != 1 && m_nDeltaXSign != -1) m_nDeltaXSign = -1;', 'B'),
+ # page 214: the choice question, click B — the verdict reads 错 instead of 对 (B's flag read into C's place)
+ ('src/script/answer_commands.cpp', '    flags[1] = ScriptInt(ReadScriptNumber(m_nParsePos));', '    flags[2] = ScriptInt(ReadScriptNumber(m_nParsePos));', 'B'),
+ # page 2101: the opening state — the yellow boundary arrows raised onto the plane π1 are missing (only the floor ones drawn)
+ ('src/script/annotation_vectors.cpp', 'if (kind == 1 || kind == 2)', 'if (kind == 1)', 'D'),
+ # page 2100: the opening state (first figure) — the ellipse's orientation arrows point clockwise instead of anticlockwise
+ ('src/script/annotation_shapes.cpp', 'constexpr double kArrowSpan = 0.3;', 'constexpr double kArrowSpan = -0.3;', 'D'),
+ # page 2101: a click in the figure — the Ellipse3 disc on the floor stands at (x, x) of the mouse point instead of (x, y)
+ ('src/script/annotation_shapes.cpp', '        y = m_adMousePoint3D[1];', '        y = m_adMousePoint3D[0];', 'S'),
+ # page 2100: 渐变矩形、弦长与数值, the opening state — Print writes twelve values of cos x (and dots twice as many dots) at half the spacing
+ ('src/script/annotation_polygons.cpp', '    const double step = span / n;', '    const double step = span / (2 * n);', 'R'),
+ # mathematics libraries
+ # page 2100: 渐变矩形、弦长与数值, the opening state — the chord's back end taken forward of A, so 长度: reads wrong
+ ('src/script/math/annotation_geometry.cpp', 'const double tf = double(kf) * kChordStep, tb = -double(kb) * kChordStep;', 'const double tf = double(kf) * kChordStep, tb = double(kb) * kChordStep;', 'R'),
+ # page 357: the opening state — the plane through the line tilted the wrong way in y
+ ('src/script/math/annotation_geometry.cpp', 'const double e = -(p * a + m) / det;', 'const double e = -(p * a - m) / det;', 'D'),
+ # page 507: a click in the figure to draw the curve — the lemniscate's x² and y² terms swapped, so it lies along the y axis
+ ('src/catalog/math/plane_curves.cpp', 'return d * x2 + e * y2 + f * x * y - r * r;', 'return d * y2 + e * x2 + f * x * y - r * r;', 'S'),
+ # page 514: the 抛物线(上下) tool and three clicks — the parabola's c taken from the second point's height, so it misses the first point
+ ('src/catalog/math/plane_curves.cpp', '*c = v1 - (ra * u1 + rb) * u1;', '*c = v2 - (ra * u1 + rb) * u1;', 'D'),
+]
+
 # Each list and the flag that picks it; the first, P, runs without a flag.
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
@@ -3044,7 +3289,8 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentysecond", P22), ("--twentythird", P23),
          ("--twentyfourth", P24), ("--twentyfifth", P25),
          ("--twentysixth", P26), ("--twentyseventh", P27),
-         ("--twentyeighth", P28)]
+         ("--twentyeighth", P28), ("--twentyninth", P29),
+         ("--thirtieth", P30)]
 
 
 def run(cmd, cwd, **kw):
