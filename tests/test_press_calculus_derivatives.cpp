@@ -279,10 +279,12 @@ PRESS_TABLE(DerivativePresses, TheDirectionAndItsTangent) {
          "fy sin φ)"},
         {"327", "", "head3@0.5,0.3,0.15>1.3092,-0.2875,0.099", "255,0,255",
          "py: the tangent from P0 to (x0 + cos φ, y0 + sin φ, z0 − 0.051)"},
-        {"327", "", "rgb3@1.3092,0.0062,0.2459;;rgb3@1.3092,0.0062,-0.0224",
-         "0,150,255;;!0,150,255",
-         "py: the side from the tangent's end to (x1, y0, z0 + fx cos φ) halfway, not to the y "
-         "part's height z0 + fy sin φ"},
+        {"327", "",
+         "rgb3@1.3092,0.0062,0.2459;;rgb3@1.3092,0.0062,-0.0224;;rgb3@0.9046,-0.2875,-0.0224;;"
+         "rgb3@0.9046,-0.2875,0.2459",
+         "0,150,255;;!0,150,255;;0,150,255;;!0,150,255",
+         "py: the sides from the tangent's end halfway to (x1, y0, z0 + fx cos φ) and to (x0, "
+         "y1, z0 + fy sin φ), not to each other's height"},
     });
 }
 

@@ -29,6 +29,9 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
         {"379", "增加*3", "=Meshx;;rgb3@1.488,-1.6,1.1", "168;;0,255,0",
          "hand: 50 → 75 → 112 → 168; the z tick at 1.1 to x 1.6 − 0.04 · 3.2 = 1.472"},
         {"379", "减少#2*2", "=Meshy", "22", "hand: 50 → 33 → 22"},
+        {"379", "↓*3", "rgb3@0,0,-0.1;;rgb3@0,0,0.5", "!0,255,0;;0,255,0",
+         "hand: z min 0 − 0.22 − 0.242 − 0.2662, a tenth of the span a press; the z axis still "
+         "rises from the lower surface at the origin, 0.3 · 0 + 0.3 · 0 = 0, not from the floor"},
         {"382", "增加", "=Meshx", "75", "hand: 50 × 1.5"},
         {"382", "减少#2*3", "=Meshy", "14", "hand: 50 → 33 → 22 → 14"},
         {"382", "R增*2", "=radius", "10", "hand: 8 + 2"},
@@ -148,6 +151,7 @@ PRESS_TABLE(SolidViewPresses, StepsAndPanelChoices) {
         {"343", "dφ减*2", "=dφ", "0.125", "hand: × 0.8²"},
         {"343", "dφ减*2", "=dφ", "0.1", "hand: 0.08 held at 0.1"},
         {"343", "dθ增*13", "=dθ", "1.6", "hand: 0.1 × 1.25¹³ = 1.82, held at 1.6"},
+        {"343", "dφ增*11", "=dφ", "1", "hand: 0.1 × 1.25¹¹ = 1.16, held at 1"},
         {"364", "平行坐标面|截痕:", "=φ", "2", "hand: a caption: the mode stays"},
         {"364", "", "?x=c", "", "hand: the plane buttons stay"},
         {"364", "坐标面|截痕:*3", "=φ", "1", "hand: the coordinate planes stay"},
@@ -378,6 +382,8 @@ PRESS_TABLE(SolidViewPresses, ElementLinesArrowsAndCurves) {
         {"345", "", "rgb3@1,0.8,1;;rgb3@1.25,-0.5,1", "153,212,212;;199,193,188",
          "py: the section x = 1 from the curve slot toward grey 200 by (y + 1.5)/3, the front half "
          "of y = −0.5 from the section's (199, 125, 60) by (x + 1.5)/3, under f = 3.1 and 2.64"},
+        {"345", "", "rgb3@1.25,-0.5,1.8", "!0,255,255",
+         "py: the section y = −0.5 outlined along f and g only: none inside it, under f = 2.64"},
         {"345", "^1,1.2,0", "rgb3@-0.4,1.2,1", "199,152,111",
          "py: the back half of y = 1.2, right of the section x = 1, at (x + 1.5)/3 = 0.367 under "
          "f = 2.44"},
