@@ -22,6 +22,13 @@ TEST(AnnotationGeometry, ProjectingPlaneContainsTheLineAndIsPerpendicular) {
     EXPECT_DOUBLE_EQ(out.a, -1);
     EXPECT_DOUBLE_EQ(out.b, 0);
     EXPECT_DOUBLE_EQ(out.c, 5);
+    // π: z = 2x + 3y; the line through (1, −1, 2) along (1, 2, 4). The plane's
+    // normal (d, e, −1) meets 2d + 3e = −1 and d + 2e = 4: d = −14, e = 9,
+    // and it passes through the point: 2 + 14 · 1 + 9 · (−1) ... c = 25.
+    ASSERT_TRUE(ProjectingPlane({2, 3, 0}, {1, -1, 2}, 1, 2, 4, &out));
+    EXPECT_DOUBLE_EQ(out.a, -14);
+    EXPECT_DOUBLE_EQ(out.b, 9);
+    EXPECT_DOUBLE_EQ(out.c, 25);
 }
 
 TEST(AnnotationGeometry, ProjectingPlaneOfAParallelDirectionIsRefused) {

@@ -12,7 +12,7 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentyfourth: P24; --twentyfifth: P25;
 --twentysixth: P26; --twentyseventh: P27;
 --twentyeighth: P28; --twentyninth: P29;
---thirtieth: P30)
+--thirtieth: P30; --thirtyfirst: P31)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3278,6 +3278,129 @@ P30 = [
  ('src/catalog/math/plane_curves.cpp', '*c = v1 - (ra * u1 + rb) * u1;', '*c = v2 - (ra * u1 + rb) * u1;', 'D'),
 ]
 
+P31 = [
+ # calculus
+ # page 373: a click in the figure — the back half of the cone starts at θ=π, so a quarter of the fan (θ from π/2 to π) is missing
+ ('src/calculus/cone3d.cpp', '    half(kPi / 2);', '    half(kPi);', 'D'),
+ # page 382: vy增 pressed — 初始速b grows by two steps instead of one
+ ('src/calculus/ball_surface.cpp', '{u8"vy增", &CPemroView::m_dParamB, 1, 0},', '{u8"vy增", &CPemroView::m_dParamB, 2, 0},', 'B'),
+ # page 382: μ增 pressed — 阻尼系数μ grows by two tenths of a step instead of one
+ ('src/calculus/ball_surface.cpp', '{u8"μ增", &CPemroView::m_dSavedMu, 0.1, 0},', '{u8"μ增", &CPemroView::m_dSavedMu, 0.2, 0},', 'B'),
+ # page 381: x0左移 pressed — 初始点x0 moves left by two steps and the ball with it
+ ('src/calculus/ball_curve.cpp', '{u8"x0左移", &CPemroView::m_dX0, -1, 0},', '{u8"x0左移", &CPemroView::m_dX0, -2, 0},', 'B'),
+ # page 382: the opening state — the ball's centre is set off along x by the y slope (0 at y0=0) instead of the x slope, so it sits inside the paraboloid
+ ('src/calculus/ball_surface.cpp', 'c[0] = x - R * fx * m_dXSpan / (w * m_nProjScaleX);', 'c[0] = x - R * fy * m_dXSpan / (w * m_nProjScaleX);', 'S'),
+ # page 351: the opening state — the panel's A=, +i, B=, +i, C=, +i values written with two decimals (-1.00), not one
+ ('src/calculus/complex_iteration.cpp', '                             kValueLabels[i], 1, values[i], m_crCurveSetting);', '                             kValueLabels[i], 2, values[i], m_crCurveSetting);', 'R'),
+ # page 368: the opening state (the ε-N figure) — 数列极限 written with two decimals, not three
+ ('src/calculus/sequences.cpp', '                             Gbk(u8"数列极限:"), 3, A, m_crFirstDerivative);', '                             Gbk(u8"数列极限:"), 2, A, m_crFirstDerivative);', 'R'),
+ # page 324: n增加 twice, then 显示数据 — the table's f(x_i) values written with five decimals, not six
+ ('src/calculus/integrals.cpp', 'DrawLabelValuePair(pDC, x, y, calculus::SubscriptLabel("f", 3, xi, "="), 6,', 'DrawLabelValuePair(pDC, x, y, calculus::SubscriptLabel("f", 3, xi, "="), 5,', 'R'),
+ # solid
+ # page 321: 近似和 pressed — the prisms' side edges take the palette colours in reverse order along x
+ ('src/solid/riemann_prisms.cpp', 'DrawCube(pDC, 2, x, y, gc, x + cx, y + cy, fc, m_acrPalette[solid::PaletteSlot(ux)], keep);', 'DrawCube(pDC, 2, x, y, gc, x + cx, y + cy, fc, m_acrPalette[solid::PaletteSlot(1 - ux)], keep);', 'D'),
+ # page 321: 近似和 pressed — the prisms' top faces blend the upper mesh's green into red and red into green
+ ('src/solid/riemann_prisms.cpp', '             MakeRGB(solid::Blend(t2, 255, U[0]), solid::Blend(t2, 255, U[1]),', '             MakeRGB(solid::Blend(t2, 255, U[1]), solid::Blend(t2, 255, U[0]),', 'S'),
+ # page 317: the opening state — the small Taylor solid's upper face shaded toward blue instead of fading its green and blue together
+ ('src/solid/solid_between.cpp', 'stroke(x, y, ty0, ty1, f0, f1, solid::PackRGB(255, u * B, u * B));', 'stroke(x, y, ty0, ty1, f0, f1, solid::PackRGB(255, u * B, B));', 'D'),
+ # page 365: 按x型 pressed — the x=c section drops a line to the floor every fifth step instead of every tenth
+ ('src/solid/solid_between.cpp', 'constexpr int kDropEveryX = 10;', 'constexpr int kDropEveryX = 5;', 'D'),
+ # page 365: 按x型, then 前移 pressed 7 times — the plane x=c stops a fifth of the span inside the box (x=0.95, a section still drawn) instead of moving on to x=1.025 past the solid
+ ('src/solid/solid_cut.cpp', 'constexpr double kPlaneInset = 0.001;', 'constexpr double kPlaneInset = 0.2;', 'B'),
+ # page 321: the opening state — 立体的体积 integrates over an empty strip (y up to the region's lower edge), 0 instead of 30.9375
+ ('src/solid/region_integral.cpp', 'y2 = std::min(y2, std::max(m_adRegionRect[2], m_adRegionRect[3]));', 'y2 = std::min(y2, std::max(m_adRegionRect[2], m_adRegionRect[2]));', 'R'),
+ # page 321: 分割 pressed — the walls along x lose their stripe's half-step in green (255-stripe instead of 255-stripe/2)
+ ('src/solid/surface_mesh.cpp', 'wallColour = alongX ? RGB(255 - stripe, 255 - stripe / 2, stripe)', 'wallColour = alongX ? RGB(255 - stripe, 255 - stripe, stripe)', 'D'),
+ # calculus/math
+ # page 323: n增加 three times (n=8), then n减少 — n falls to 2 instead of 4
+ ('src/calculus/math/integrals.cpp', '    return n > 0 ? n / 2 : 0;', '    return n > 0 ? n / 4 : 0;', 'B'),
+ # page 353: a click in the figure — the Julia set is drawn for C = 0.1 - 0.75i instead of -0.75 + 0.1i
+ ('src/calculus/math/escape_rows.cpp', '    square->C = {f[5], g[5]};', '    square->C = {g[5], f[5]};', 'S'),
+ # page 314: y=a+bx+cx^2, then 最小二乘法 — c is halved (and a with it), so the c= and a= read-outs are wrong and the parabola misses the points
+ ('src/calculus/math/least_squares.cpp', 'fit.c = (Sqz * Sxx - Sxz * Sxq) / D;', 'fit.c = (Sqz * Sxx - Sxz * Sxq) / (2 * D);', 'R'),
+ # solid/math
+ # page 321: the opening state — the plane inset (projection) starts a sixth of the y scale further left, so it is wider
+ ('src/solid/math/scene_math.cpp', '    s.insetLeft = s.originX + s.scaleY / 2;', '    s.insetLeft = s.originX + s.scaleY / 3;', 'D'),
+ # page 321: Meshx 减少 pressed — the mesh drops to one division fewer than two thirds of it
+ ('src/solid/math/scene_math.cpp', '    return fewer < kMinMeshDivisions ? kMinMeshDivisions : int(fewer);', '    return fewer < kMinMeshDivisions ? kMinMeshDivisions : int(fewer) - 1;', 'B'),
+ # stats
+ # page 212: the Γ figure (last), a click in it — α= written with one decimal (5.0), not two
+ ('src/stats/continuous_demo.cpp', '        params[paramCount++] = {Gbk(u8"α="), 0.25, 2, ga};', '        params[paramCount++] = {Gbk(u8"α="), 0.25, 1, ga};', 'R'),
+ # page 202: the first RegionEstimate figure, a click in it — the upper bound is labelled μ₁ like the lower, not μ₂
+ ('src/stats/interval_demo.cpp', 'Label(v, pDC, StatsX(0.25), StatsY(0.2), u8"μ =", 3, r.upper);\n            Small(v, pDC, StatsX(0.25), StatsY(0.25), u8"   ", 0, 2);', 'Label(v, pDC, StatsX(0.25), StatsY(0.2), u8"μ =", 3, r.upper);\n            Small(v, pDC, StatsX(0.25), StatsY(0.25), u8"   ", 0, 1);', 'S'),
+ # page 202: the second AssumeVerify figure (F test), a click in it — the first sample's S² is indexed S₂² like the second's
+ ('src/stats/test_demo.cpp', 'Beside(v, pDC, StatsX(0.7), StatsY(0.3), u8"S =", u8"1", -1, 0, 1, -0.5);', 'Beside(v, pDC, StatsX(0.7), StatsY(0.3), u8"S =", u8"2", -1, 0, 1, -0.5);', 'S'),
+ # page 202: the second AssumeVerify figure (F test), a click in it — the F quantiles F(9,4)= written with two decimals, not three
+ ('src/stats/test_demo.cpp', '            Label(v, pDC, StatsX(0.15), StatsY(b), u8"            )=", 3, value,', '            Label(v, pDC, StatsX(0.15), StatsY(b), u8"            )=", 2, value,', 'R'),
+ # page 212: the χ² figure (quantile view), a click in it — the u= read-out stands at half the width instead of 0.7 of it
+ ('src/stats/continuous_demo.cpp', '            at = std::clamp(double(room) / m_nPlotWidth, 0.0, 0.7);', '            at = std::clamp(double(room) / m_nPlotWidth, 0.0, 0.5);', 'D'),
+ # page 212: the first DisDistribution figure (binomial), p增 pressed five times — p stops at 0.900 instead of reaching 1.000
+ ('src/stats/discrete_demo.cpp', '    if (m_dSavedProbP > 1) m_dSavedProbP = 1;', '    if (m_dSavedProbP > 0.9) m_dSavedProbP = 0.9;', 'B'),
+ # stats/math
+ # page 202: the second AssumeVerify figure (F test), a click in it — S₂² divides the second sum of squares by m, not m-1 (and F= with it)
+ ('src/stats/math/inference.cpp', '        r.s2 = s.sy / (m - 1);', '        r.s2 = s.sy / m;', 'R'),
+ # page 202: the second AssumeVerify figure (F test, two-sided), a click in it — the acceptance region is filled from 0 instead of from the lower quantile
+ ('src/stats/math/inference.cpp', '        r.lo = side == kLeftOpen ? 0.0 : r.c1;', '        r.lo = side != kRightOpen ? 0.0 : r.c1;', 'D'),
+ # numeric
+ # page 204: JacobiMethod, ε增加 pressed — ε doubles (0.0002) instead of growing by a quarter (0.0001 at four decimals)
+ ('src/numeric/jacobi_demo.cpp', 'constexpr double kJacobiEpsilonGrow = 1.25;', 'constexpr double kJacobiEpsilonGrow = 2.0;', 'B'),
+ # page 204: JacobiMethod, the opening state — the rotation label V written at 0.3 of the width instead of 0.1
+ ('src/numeric/jacobi_demo.cpp', 'DrawLabelIntegerWorld(pDC, m_dXMin + 0.1 * m_dXSpan, m_dYMax - n * rowH, "V", indexDx, 4,', 'DrawLabelIntegerWorld(pDC, m_dXMin + 0.3 * m_dXSpan, m_dYMax - n * rowH, "V", indexDx, 4,', 'D'),
+ # page 213: QR, the opening state — P= written at 0.6 of the width instead of 0.4
+ ('src/numeric/qr_demo.cpp', '    double px = m_dXMin + 0.4 * m_dXSpan;', '    double px = m_dXMin + 0.6 * m_dXSpan;', 'D'),
+ # page 213: QR, HQR then 下一步 pressed — the lower half of the table takes the upper half's colour
+ ('src/numeric/qr_demo.cpp', '    const COLORREF bottom = r->finished ? m_crDefaultFill : m_crSecondDerivative;', '    const COLORREF bottom = r->finished ? m_crDefaultFill : m_crFirstDerivative;', 'S'),
+ # page 201: Gauss, 并求A逆 pressed — the column-pivot variant (列主元) is chosen instead
+ ('src/numeric/demo_controls.cpp', '        m_nPendingPlotMode = method;', '        m_nPendingPlotMode = method == 2 ? 1 : method;', 'B'),
+ # page 465: Splines, 显示多项式 pressed — the spline's integral is shown instead of the cubics
+ ('src/numeric/spline_demo.cpp', 'constexpr int displayValue[] = {kShowSystem, kShowFactors, kShowCubics, kShowIntegral, 0};', 'constexpr int displayValue[] = {kShowSystem, kShowFactors, kShowIntegral, kShowCubics, 0};', 'B'),
+ # page 465: Splines, 已知y′ pressed — the end conditions stay y″ (buttons y″0增加 ... and the curve unchanged)
+ ('src/numeric/spline_demo.cpp', '        m_nPendingFuncLower = 2, m_bSelectionPending = TRUE;', '        m_nPendingFuncLower = 1, m_bSelectionPending = TRUE;', 'B'),
+ # numeric/math
+ # page 204: JacobiMethod, 下一步 pressed — the rotation matrix J has +sinθ under the diagonal instead of -sinθ
+ ('src/numeric/math/jacobi.cpp', '        J[q][p] = -si;', '        J[q][p] = si;', 'R'),
+ # page 367: the opening state — the Romberg table's first trapezoid value (and all after it) halved: h/4 instead of h/2
+ ('src/numeric/math/romberg.cpp', '    t->r[0][0] = h / 2 * (f(a) + f(b));', '    t->r[0][0] = h / 4 * (f(a) + f(b));', 'R'),
+ # page 204: JacobiMethod, 下一步 pressed twice — the eigenvector panel's row q takes +sinθ·v_p instead of -sinθ·v_p
+ ('src/numeric/math/jacobi.cpp', '            o.v[q][k] = -si * vp + co * vq;', '            o.v[q][k] = si * vp + co * vq;', 'R'),
+ # catalog
+ # page 233: the opening state — the y-axis tick numbers stand half a line higher than their ticks
+ ('src/catalog/graph_function.cpp', '        int top = py - 8;', '        int top = py - 16;', 'D'),
+ # page 233: line tool (command 33544), then two clicks in the graph — the drawn line ends at the first click's height, not the second's
+ ('src/catalog/draw_tools.cpp', '            DrawLineWorld(pDC, x1, y1, x2, y2, line);', '            DrawLineWorld(pDC, x1, y1, x2, y1, line);', 'D'),
+ # page 233: line tool chosen (command 33544), then two clicks — an arrow is drawn instead of a plain line
+ ('src/catalog/draw_tools.cpp', '    m_nDrawTool = kLine;', '    m_nDrawTool = kVector;', 'B'),
+ # page 233: two shapes drawn, then 关闭画线 — only the last shape is erased
+ ('src/catalog/draw_tools.cpp', '    m_nDrawTool = kNone;\n    m_nUserShapeCount = 0;', '    m_nDrawTool = kNone;\n    m_nUserShapeCount = m_nUserShapeCount > 0 ? m_nUserShapeCount - 1 : 0;', 'B'),
+ # page 323: the opening state — every rule's value in the table is taken over n+1 subintervals (the simple rules read as composite ones)
+ ('src/catalog/integrate.cpp', 'const double value = catalog::IntegrateRule(a, b, n, method, flag, fn);', 'const double value = catalog::IntegrateRule(a, b, n + 1, method, flag, fn);', 'R'),
+ # a y-type region page (plot mode 4): the gathered curve strokes are not turned, x and y swapped against the rest of the figure
+ ('src/catalog/curve_strokes.cpp', '    if (v.m_nRegionType == 2) std::swap(x, y);', '    if (v.m_nRegionType == 1) std::swap(x, y);', 'S'),
+ # catalog/math
+ # page 233: the opening state — the five ticks stand at fifths of the range, the last short of the right end
+ ('src/catalog/math/graph_axes.cpp', '    return lo + i * ((hi - lo) / 4);', '    return lo + i * ((hi - lo) / 5);', 'D'),
+ # page 323: the opening state — 梯形公式 takes the midpoint in place of the right end
+ ('src/catalog/math/quadrature.cpp', '        return fn.F(x) + fn.F(x + h);', '        return fn.F(x) + fn.F(x + h / 2);', 'R'),
+ # script
+ # page 375: the opening state — the lower half's constant coefficient is not read, so the lower half of the ellipsoid lies flat
+ ('src/script/data_commands.cpp', '        for (int i = 0; i < 6; ++i) m_adCoefSurfG[i] = list[i];', '        for (int i = 0; i < 5; ++i) m_adCoefSurfG[i] = list[i];', 'D'),
+ # page 214: the opening state — the text after the picture moves down by half the picture's height only and runs into it
+ ('src/script/picture_commands.cpp', 'm_nTextY = PagePos(std::int64_t(m_nTextY) + m_nPictureBottom - m_nPictureTop);', 'm_nTextY = PagePos(std::int64_t(m_nTextY) + (m_nPictureBottom - m_nPictureTop) / 2);', 'D'),
+ # any page opened with --family 3 --variant 1: the heading reads 文科类 instead of 工科类 (and family 2 reads 工科类)
+ ('src/script/page_draw.cpp', 'word = m_nDataFamily == 3 ? &engineering : &arts;', 'word = m_nDataFamily == 2 ? &engineering : &arts;', 'S'),
+ # page 200: the opening state — the DATAs(0 …) list loses its last point (one data point fewer drawn and counted)
+ ('src/script/data_commands.cpp', '        m_nDataCountX = ReadScriptNumberList(0);', '        m_nDataCountX = ReadScriptNumberList(0) - 1;', 'R'),
+ # a y-type region page (plot mode 4): the right curve is the lower function too, so the region between left and right collapses
+ ('src/script/plot_setup.cpp', '    m_nFuncRight = m_nFuncUpper;', '    m_nFuncRight = m_nFuncLower;', 'S'),
+ # gsdata/gs020 (达朗贝尔公式): t增 pressed — the time (and a增/a减 the speed) steps by twice the step, the wave moves too far
+ ('src/script/sections_curve.cpp', '        const double step = m_dParamStep;', '        const double step = 2 * m_dParamStep;', 'B'),
+ # script/math
+ # the curvature page: the osculating circle's curvature divides by (1+p^2) instead of its 3/2 power (wrong centre and radius)
+ ('src/script/math/annotation_geometry.cpp', '    const double k = q / (w * w * w);', '    const double k = q / (w * w);', 'D'),
+ # the plane-chord page: the chord's second end takes the x step in its y (x/y mixed up)
+ ('src/script/math/annotation_geometry.cpp', '    *q2x = ax + tb * dx, *q2y = ay + tb * dy;', '    *q2x = ax + tb * dx, *q2y = ay + tb * dx;', 'S'),
+]
+
 # Each list and the flag that picks it; the first, P, runs without a flag.
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
@@ -3290,7 +3413,7 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentyfourth", P24), ("--twentyfifth", P25),
          ("--twentysixth", P26), ("--twentyseventh", P27),
          ("--twentyeighth", P28), ("--twentyninth", P29),
-         ("--thirtieth", P30)]
+         ("--thirtieth", P30), ("--thirtyfirst", P31)]
 
 
 def run(cmd, cwd, **kw):
