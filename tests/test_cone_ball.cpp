@@ -117,6 +117,20 @@ TEST(BallMath, SurfaceDifferencesOfAQuadraticAreItsPartials) {
     }
 }
 
+TEST(BallMath, TheCentreStandsOffAlongTheSurfaceNormal) {
+    // R = 10 pixels along (−fx, −fy, 1)/√(1 + fx² + fy²), each axis in its
+    // own world units a pixel; slopes 2 and −1 that tell x from y.
+    auto v = test_support::MakeView();
+    v->m_nBallRadius = 10;
+    v->m_dXSpan = 4, v->m_dYSpan = 2, v->m_dZSpan = 3;
+    v->m_nProjScaleX = 200, v->m_nProjScaleY = 100, v->m_nProjScaleZ = 150;
+    double c[3] = {};
+    v->BallSurfaceCentre(1, 2, 3, 2, -1, c);
+    EXPECT_NEAR(c[0], 0.836701, 1e-6); // 1 − 10 · 2 · 4/(200√6)
+    EXPECT_NEAR(c[1], 2.081650, 1e-6); // 2 + 10 · 1 · 2/(100√6)
+    EXPECT_NEAR(c[2], 3.081650, 1e-6); // 3 + 10 · 3/(150√6)
+}
+
 TEST(BallMath, OneStepOnPlanes) {
     const auto level = [](double, double) { return 0.0; };
     const auto slope = [](double x, double) { return -x; };

@@ -227,6 +227,8 @@ PRESS_TABLE(NumericControlPresses, TheShiftedMatrixOfPage213) {
         {"213", "下一步", "#5", "-0.317410",
          "py: P0(A − pI), row 0 across (−σ, −0.403977, −0.317410), column 0 down zeros; the "
          "5th cell, B and P by turns: B(0, 2)"},
+        {"213", "open", "at@-0.24,-0.96", "P=",
+         "hand: the shift p written at 0.4 of x −1.2..1.2, a tenth of y up from −1.2"},
     });
     // A = [4 1 0; 2 3 1; 0 1 2], p = 0.1: the Schmidt QR steps end at the
     // fifth with one iteration's count A1.

@@ -72,6 +72,9 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"321", "近似和", "体积近似值:;;at3@-2,-1.92,4.4444", "30.941;;体积近似值:",
          "py: the midpoints of 38² cells of side 3/38 under 4 − x²/2 − y²/4; hand: at x min, "
          "y min + 4/50, z max − 5/9"},
+        {"321", "", "rgb3@-1.4211,1.5,1", "0,0,255",
+         "hand: the front prisms' upright edges in palette slot ⌊19 (x + 2)/4⌋, 2 (blue) where "
+         "the first two cells meet, x = −1.5 + 3/38"},
         {"321", "高斯和", "?30.93", "", "hand: 36 − 3.375 − 1.6875 = 30.9375, three decimals"},
         {"321", "", "体积:;;%体积:;;at3@-2,-1.92,4.9", "30.938;;0,255,255;;体积:",
          "py: 500² midpoints on [−1.5, 1.5]², 30.93752; hand: in the curve slot, at x min, y "

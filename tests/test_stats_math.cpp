@@ -415,6 +415,9 @@ TEST(StatsInference, TestsAndTheirRegions) {
     EXPECT_NEAR(82.5 / 9, t.s1, 1e-12);
     EXPECT_NEAR(2.5, t.s2, 1e-12);
     EXPECT_EQ("5.999", Fixed3(t.c2));
+    // Two-sided: the region starts at the lower quantile F_0.05(9, 4) = 0.2752
+    // (py: bisection on the integrated density), not at 0.
+    EXPECT_EQ("0.275", Fixed3(t.lo));
     EXPECT_TRUE(t.accepted);
     // χ² with μ unknown, σ0 = 1: Q0 = 82.5 far right of χ²(9) 0.95.
     t = RunTest(1, 0, 0, x, 10, y, 0, 0, 1, 0.1, kTwoSided);

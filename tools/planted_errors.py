@@ -3422,7 +3422,7 @@ def run(cmd, cwd, **kw):
 # The tests that cover each folder's pages.
 COMMON = "*Presses*:SceneControls.*:FigureFills.*:ExtremeTest.*:ReliabilityPageTest.*"
 FILTERS = {
-    "calculus": "CalculusSampleTest.*:PlaneDemoTest.*:Limit*:Integral*:ScratchIntegralTest.*:"
+    "calculus": "CalculusSampleTest.*:PlaneDemoTest.*:Limit*:Integral*:ScratchIntegralTest.*:BallMath.*:"
                 "ScratchCalculusTest.*:BallPageTest.*:*Tangent*:Direct*:DemoStepTest.*:RevolveTest.*:"
                 "ConePage.*:ColourPlanePageTest.*:Iteration*:Pencil*:PlanePatchFillTest.*:"
                 "GaussPageButtonTest.*:Fit*:QuadraticApproxTest.*",
