@@ -242,6 +242,8 @@ PRESS_TABLE(AsymmetricScriptPresses, ThePowerMethodsAitkenAndPolylineViews) {
         {"204/2400", "", "rgb@-1.044,0.8066", "0,255,255", "hand: a21 plain"},
         {"204/2400", "", "rgb@-1.044,0.8066", "!255,100,100", "hand: not its mirror"},
         {"204/2400", "Jacob方法", "?=0.821926", "", "hand: the title answers no press"},
+        {"204/2400", "", "at@-0.96,0.1714", "V",
+         "hand: the rotation V named a tenth across, below the three rows of A"},
         {"204/2400", "3位", "?=0.333000", "", "hand: A kept to 0.333"},
         {"204/2400", "4位", "?=0.333300", "", "hand: A kept to 0.3333"},
         {"204/2400", "精确|3 位", "?=0.333000", "", "hand: 1/3 to three digits"},

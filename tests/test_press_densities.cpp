@@ -49,6 +49,8 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                   {"212", "", "rgb@7,0.01", "!255,100,100",
                    "hand: the quantile view draws no lines past the split"},
                   {"212", "", "rgb@7,0.01", "!255,128,0", "py: χ²(3) 0.0319 at 7, past it"},
+                  {"212", "", "at@20.7,1.12", "u    =",
+                   "hand: u under α, 0.7 across, a tenth of y −0.05..1.25 down"},
               });
     RunScript(
         "700ConDistribution(0.4,3,44,13,1,1,5,-0.5,6,-0.05,1.1,0,1,9,12,0)\n",
