@@ -176,6 +176,12 @@ TEST_F(GraphPageTest, QuarterTicksAreWrittenExactly) {
     EXPECT_EQ(text.Count("0.5"), 2);
     for (const char* wrong : {"0.1", "0.8", "0.2", "0.3", "0.7"})
         EXPECT_EQ(text.Count(wrong), 0) << wrong;
+    // The y numbers stand centred on their ticks, their tops 8 pixels above.
+    const double py = v->m_nPlotBottom - (0.75 - v->m_dYMin) / v->m_dYSpan * v->m_nPlotHeight;
+    bool centred = false;
+    for (const auto& p : text.pieces)
+        centred = centred || (p.text == "0.75" && std::abs(p.y - (py - 8)) <= 1);
+    EXPECT_TRUE(centred);
 }
 
 // --- Buttons that act once -------------------------------------------------------------
