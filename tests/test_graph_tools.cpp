@@ -184,7 +184,11 @@ TEST_F(GraphPageTest, TwoClicksWithTheLineToolMakeOneSegment) {
     v->m_nPrevClipBottom = 0;
     Draw(v.get());
     EXPECT_GT(CountInPlot(v.get(), RGB(255, 0, 0)), 50);
-    // "关闭画线" erases it.
+    // A second segment; "关闭画线" erases both, not the last only.
+    const CPoint c = PagePoint(v.get(), -2, 1), d = PagePoint(v.get(), 2, -1);
+    ClickAt(v.get(), c.x, c.y);
+    ClickAt(v.get(), d.x, d.y);
+    ASSERT_EQ(v->m_nUserShapeCount, 2);
     v->OnCommand(33547);
     EXPECT_EQ(v->m_nUserShapeCount, 0);
     EXPECT_EQ(v->m_nDrawTool, 0);
