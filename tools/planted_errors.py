@@ -12,7 +12,8 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentyfourth: P24; --twentyfifth: P25;
 --twentysixth: P26; --twentyseventh: P27;
 --twentyeighth: P28; --twentyninth: P29;
---thirtieth: P30; --thirtyfirst: P31)
+--thirtieth: P30; --thirtyfirst: P31;
+--thirtysecond: P32)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3401,6 +3402,116 @@ P31 = [
  ('src/script/math/annotation_geometry.cpp', '    *q2x = ax + tb * dx, *q2y = ay + tb * dy;', '    *q2x = ax + tb * dx, *q2y = ay + tb * dx;', 'S'),
 ]
 
+P32 = [
+ # calculus
+ # page 368 (ε-N 说明 figure): ε减少 pressed — ε falls to a quarter instead of a half (ε= read-out, band)
+ ('src/calculus/sequences.cpp', '        m_dEpsilon /= 2;\n    DrawDotWorld(pDC, A, 0, kDotRadius', '        m_dEpsilon /= 4;\n    DrawDotWorld(pDC, A, 0, kDotRadius', 'B'),
+ # page 368 (ε-N 说明 figure): the opening state — ε= written with four decimals (0.2400, not 0.240000)
+ ('src/calculus/sequences.cpp', 'DrawLabelNumberBoxed(pDC, epsilonX, y, epsilon, 6, e, m_crCurveSetting);', 'DrawLabelNumberBoxed(pDC, epsilonX, y, epsilon, 4, e, m_crCurveSetting);', 'R'),
+ # page 368 (ε-N 说明 figure): Xn=f(Xn-1) pressed — the reading stays Xn=f(n)
+ ('src/calculus/sequences.cpp', '        m_nPendingFuncLower = 0;', '        m_nPendingFuncLower = 1;', 'B'),
+ # page 320 (三、带状元素): dx增 pressed — the strip gets narrower instead of wider
+ ('src/calculus/sections_integrals.cpp', 'm_dStepH = std::clamp(m_dStepH * r.factor, kMinStripWidth, kMaxStripWidth);', 'm_dStepH = std::clamp(m_dStepH / r.factor, kMinStripWidth, kMaxStripWidth);', 'B'),
+ # page 317: 麦克 pressed — the Taylor surface (not the Maclaurin one) is drawn
+ ('src/calculus/taylor2.cpp', '            m_nSeries2Choice = m_nPendingSubDemo = m_nSubDemo = kMaclaurin;', '            m_nSeries2Choice = m_nPendingSubDemo = m_nSubDemo = kTaylor;', 'B'),
+ # page 349 (IntegralApp figure): x=f(y) then y=f(x) pressed — the figure stays in the x=f(y) form
+ ('src/calculus/vessels.cpp', '        m_nPendingPlotOption2 = 0;\n        m_bLoadScriptSettings = 0;', '        m_nPendingPlotOption2 = 1;\n        m_bLoadScriptSettings = 0;', 'B'),
+ # page 359: the opening state (λ=5) — the pencil's member plane is divided by λ-1 instead of λ+1 (tilted too steeply)
+ ('src/calculus/planes3d.cpp', '    const double w = m_dLambda + 1;', '    const double w = m_dLambda - 1;', 'D'),
+ # page 304 (左极限 animation): the opening state — the left-side approach dots take the right side's colour and vice versa
+ ('src/calculus/limit.cpp', 'const COLORREF c = bLeft ? m_crFirstDerivative : m_crSecondDerivative;', 'const COLORREF c = bLeft ? m_crSecondDerivative : m_crFirstDerivative;', 'S'),
+ # solid
+ # page 379: the opening state — the cylindrical-coordinate surface is drawn with a mesh twice as coarse
+ ('src/solid/curvilinear_surfaces.cpp', 'std::sqrt(double(m_nMeshDivX) * m_nMeshDivX + double(m_nMeshDivY) * m_nMeshDivY);\n    const double dT = 6.2832 / M;\n    const double d2 =\n        form == 0', 'std::sqrt(double(m_nMeshDivX) * m_nMeshDivX + double(m_nMeshDivY) * m_nMeshDivY) / 2;\n    const double dT = 6.2832 / M;\n    const double d2 =\n        form == 0', 'D'),
+ # page 365: the opening state — the solid's first side outline runs up to the top of the box, not to the upper surface
+ ('src/solid/solid_between.cpp', 'DrawLine3DFast(pDC, px(s0), py(s0), g0, px(s0), py(s0), f0, crOutline);', 'DrawLine3DFast(pDC, px(s0), py(s0), g0, px(s0), py(s0), m_dZMax, crOutline);', 'D'),
+ # page 2101: the opening state — a cube's corners take the y bit for x (the cube collapses to a slanted sheet)
+ ('src/solid/scene_marks.cpp', 'const auto px = [&](int c) { return c & 1 ? x2 : x1; };', 'const auto px = [&](int c) { return c & 2 ? x2 : x1; };', 'D'),
+ # page 321: 高斯和 pressed — the cells' front and back side colours are swapped
+ ('src/solid/gauss_sum_walls.cpp', 'DrawSurfaceMesh(pDC, x, y, cx, cy, front[0], front[1], front[2], back[0], back[1], back[2], 1,', 'DrawSurfaceMesh(pDC, x, y, cx, cy, back[0], back[1], back[2], front[0], front[1], front[2], 1,', 'S'),
+ # page 354: after the axis-turn arrows (arrangement 2) — the y and z axes' names are swapped
+ ('src/solid/coordinate_frame.cpp', '        xl = "z", yl = "x", zl = "y";', '        xl = "z", yl = "y", zl = "x";', 'S'),
+ # page 321: 高斯和 pressed — 高斯积分 takes the upper surface for the lower one (the read-out falls to 0.000)
+ ('src/solid/scene_surfaces.cpp', '                                                   dYTo, m_nSurfaceUpper, m_nSurfaceLower,', '                                                   dYTo, m_nSurfaceUpper, m_nSurfaceUpper,', 'R'),
+ # page 321: 近似和 pressed — the floor strokes of each prism reach only half across the cell
+ ('src/solid/riemann_prisms.cpp', '        stroke(x, s, gc, x + cx, s, gc, m_crCurveSetting);', '        stroke(x, s, gc, x + cx / 2, s, gc, m_crCurveSetting);', 'D'),
+ # calculus/math
+ # page 348: the opening state — the Gauss panels are not shifted to their middles (水中取物做功 W= read-out)
+ ('src/calculus/math/vessels.cpp', 'sum += kWeights[j] * K(x + h / 2 + h / 2 * kNodes[j]);', 'sum += kWeights[j] * K(x + h / 2 * kNodes[j]);', 'R'),
+ # page 326: the opening state — the washer sum loses a factor two (the volume read-out halves)
+ ('src/calculus/math/revolution_sums.cpp', '        sum += std::fabs(F * F - G * G) * (ElementEnd(a, b, dx, i) - x);', '        sum += std::fabs(F * F - G * G) * (ElementEnd(a, b, dx, i) - x) / 2;', 'R'),
+ # page 327: the opening state — the y slope is taken from the x neighbour's difference (the tangent parallelogram's y side)
+ ('src/calculus/math/directional.cpp', '    slope.fy = (zy - z0) / h;', '    slope.fy = (zy - zx) / h;', 'D'),
+ # solid/math
+ # page 321: the opening state — the Gauss nodes of each piece are not scaled to the piece (立体的体积 read-out)
+ ('src/solid/math/region_quadrature.cpp', 'for (int j = 0; j < 5; ++j) s += kWeights5[j] * Integrand(x, mid + half * kNodes5[j]);', 'for (int j = 0; j < 5; ++j) s += kWeights5[j] * Integrand(x, mid + kNodes5[j]);', 'R'),
+ # page 344: the opening state — the source-sink field's q takes x*y for y*y (arrows off the axis turn wrongly)
+ ('src/solid/math/coord_math.cpp', '    const double q = x * x + y * y;', '    const double q = x * x + x * y;', 'S'),
+ # stats
+ # page 212: the binomial figure, n增 — n rises by 2 (n= 12, 期望=np= 6.00) instead of by 1
+ ('src/stats/discrete_demo.cpp', 'const double tenSteps = 10 * m_dParamStep;', 'const double tenSteps = 20 * m_dParamStep;', 'B'),
+ # page 202: the mean interval, α减少 then a click inside the figure — α stops at 0.001 instead of 0.0001 (t quantile and μ1, μ2 differ)
+ ('src/stats/interval_demo.cpp', 'constexpr double kMinAlpha = 0.0001;', 'constexpr double kMinAlpha = 0.001;', 'B'),
+ # page 212: the Poisson figure, the opening state — its x axis runs to 7 with a dot more instead of ending at 6
+ ('src/stats/discrete_demo.cpp', 'constexpr double kPoissonXMaxFloor = 6;', 'constexpr double kPoissonXMaxFloor = 7;', 'D'),
+ # page 212: the hypergeometric figure, the opening state — its title 超几何分布 stands a third of the way down, not a quarter
+ ('src/stats/discrete_demo.cpp', 'm_nPlotTop + m_nPlotHeight / 4,\n               T().hypergeometric', 'm_nPlotTop + m_nPlotHeight / 3,\n               T().hypergeometric', 'D'),
+ # page 212: a click inside the χ² figure — the degrees of freedom under the curve read n= 10.0 instead of n= 10
+ ('src/stats/continuous_demo.cpp', 'variance = {Gbk(u8"方差=2n="), 2, 2.0 * n};\n        params[paramCount++] = {Gbk(u8"n="), 0.3, 0, double(n)};', 'variance = {Gbk(u8"方差=2n="), 2, 2.0 * n};\n        params[paramCount++] = {Gbk(u8"n="), 0.3, 1, double(n)};', 'R'),
+ # page 212: a click inside the shifted Γ figure — its distribution function computed with α set to β
+ ('src/stats/distribution_kernels.cpp', '    dp.gammaAlpha = m_dGammaAlpha;', '    dp.gammaAlpha = m_dGammaBeta;', 'S'),
+ # stats/math
+ # page 202: the mean interval, a click inside the figure — the t quantile taken at 1-α (t=1.383) not 1-α/2 (1.833); μ1, μ2 narrower
+ ('src/stats/math/inference.cpp', '        r.q2 = PivotQuantile(r.pivot, 1 - alpha / 2);\n        r.location', '        r.q2 = PivotQuantile(r.pivot, 1 - alpha);\n        r.location', 'R'),
+ # page 202: the variance interval, a click inside the figure — the χ² quantiles with n+1 degrees of freedom (3.940, 18.307 instead of 3.325, 16.919)
+ ('src/stats/math/distributions.cpp', 'return QuantileOf(boost::math::chi_squared_distribution<double, NoThrow>(n), p, 0.0);', 'return QuantileOf(boost::math::chi_squared_distribution<double, NoThrow>(n + 1), p, 0.0);', 'R'),
+ # numeric
+ # page 213: HJR — the title and run stay 斯密特正交化QR分解 (SQR and HJR buttons swapped)
+ ('src/numeric/qr_demo.cpp', 'DrawMethodButton(pDC, 3 + k, kQrVariants[k].button, k);', 'DrawMethodButton(pDC, 3 + k, kQrVariants[k].button, 2 - k);', 'B'),
+ # page 201: the Gauss figure, the opening state — the third method button is missing
+ ('src/numeric/gauss_demo.cpp', 'for (int v = 0; v < 3; ++v) DrawMethodButton(pDC, 3 + v, kVariantNames[v], v);', 'for (int v = 0; v < 2; ++v) DrawMethodButton(pDC, 3 + v, kVariantNames[v], v);', 'B'),
+ # page 203: 精度 5 位 — the 迭代改善法 button does not appear
+ ('src/numeric/lu_demo.cpp', 'const int methods = m_nPrecisionDigits <= 5 ? kMethodCount : kMethodCount - 1;', 'const int methods = m_nPrecisionDigits < 5 ? kMethodCount : kMethodCount - 1;', 'B'),
+ # page 205: 下一步 then 开  始 — it returns to the iteration table (step 2), not to the system
+ ('src/numeric/iterative_demo.cpp', 'DrawStepButtons(pDC, 1);', 'DrawStepButtons(pDC, 2);', 'B'),
+ # page 203: 下一步 until Y and X are solved — each vector's closing ] drawn a row lower (Y's on X's row)
+ ('src/numeric/lu_demo.cpp', 'DrawStringWorld(pDC, cellX(order), rowY(row), "   ]", c);', 'DrawStringWorld(pDC, cellX(order), rowY(row + 1), "   ]", c);', 'D'),
+ # page 205: the opening state — the system's rows spaced for a height of 5 rows, not 6 (rows spread further apart)
+ ('src/numeric/iteration_sections.cpp', 'm_nDemoStep < 5 && m_nCountN < 5 ? 6 : std::max<double>(m_nDemoStep, m_nCountN) + 2;', 'm_nDemoStep < 5 && m_nCountN < 5 ? 5 : std::max<double>(m_nDemoStep, m_nCountN) + 2;', 'D'),
+ # page 334: the opening state — the solution starts from (y0, x0) instead of (x0, y0)
+ ('src/numeric/numeric_sections.cpp', 'if (m_bLoadScriptSettings) m_dX0 = x0, m_dY0 = y0;\n    int exact = -1;', 'if (m_bLoadScriptSettings) m_dX0 = y0, m_dY0 = x0;\n    int exact = -1;', 'S'),
+ # numeric/math
+ # page 213: SQR, 下一步 five times (one iteration done) — the diagonal gets twice the shift added back (0.8705 instead of 0.7705)
+ ('src/numeric/math/qr.cpp', 'm_b[i][j] + (m_o.finished && i == j && m_o.steps > 0 ? m_in.shift : 0);', 'm_b[i][j] + (m_o.finished && i == j && m_o.steps > 0 ? 2 * m_in.shift : 0);', 'R'),
+ # page 213: HQR then 下一步 — the reflection vector's first entry is σ - pivot, so β= and the H matrix read wrong
+ ('src/numeric/math/qr.cpp', 'i == first ? R(m_o.sigma + pivot) : R(m_b[i][j]);', 'i == first ? R(m_o.sigma - pivot) : R(m_b[i][j]);', 'R'),
+ # page 203: 下一步 eight times — l32 of the LU factors adds the l31·u12 term (13.2 instead of 1.2), and Y, X follow
+ ('src/numeric/math/triangular.cpp', 'for (int q = 0; q < k; ++q) s -= R(l[i][q] * u[q][k]);', 'for (int q = 0; q < k; ++q) s += R(l[i][q] * u[q][k]);', 'R'),
+ # catalog
+ # page 362: the opening state (Duffing, form 15) — the second-order right side takes the upper surface's coefficients instead of DATA2(1,…)'s
+ ('src/catalog/ode_members.cpp', 'if (k >= 1 && k <= 17) return catalog::EvalSecondOrderForm(x, y, yp, k, m_adCoefSurfG);', 'if (k >= 1 && k <= 17) return catalog::EvalSecondOrderForm(x, y, yp, k, m_adCoefSurfF);', 'S'),
+ # page 362: ↑ in the first range box — the lower y end moves down instead of up
+ ('src/catalog/panels_steps.cpp', '{nLeft + 3 * W / 4, &t.up, &CPemroView::OnRangeYMinUp, &CPemroView::OnRangeYMaxUp},', '{nLeft + 3 * W / 4, &t.up, &CPemroView::OnRangeYMinDown, &CPemroView::OnRangeYMaxUp},', 'B'),
+ # page 362: → in the second (initial-range) pair of boxes — the right end shrinks instead of growing
+ ('src/catalog/panels_steps.cpp', '{nLeft + W / 2, &t.right, &CPemroView::OnRangeInitMinUp, &CPemroView::OnRangeInitMaxUp},', '{nLeft + W / 2, &t.right, &CPemroView::OnRangeInitMinUp, &CPemroView::OnRangeInitMaxDown},', 'B'),
+ # page 364: ↑ in the second (maximum) range box of the 3-D scene — z max falls to 2.0 instead of rising to 3.0
+ ('src/catalog/panels_steps.cpp', '{nLeft + x[5], &t.up, &CPemroView::OnRangeZMinUp, &CPemroView::OnRangeZMaxUp},', '{nLeft + x[5], &t.up, &CPemroView::OnRangeZMinUp, &CPemroView::OnRangeZMaxDown},', 'B'),
+ # page 362: the equation text of form 15 (where the figure writes its f(x,y,y')) — the forcing written d*sin(e*x)
+ ('src/catalog/formula_texts.cpp', '"f(x,y,y\')=-ay\'-b*y-cy^3+d*cos(e*x)",', '"f(x,y,y\')=-ay\'-b*y-cy^3+d*sin(e*x)",', 'R'),
+ # script
+ # page 214: the picture of LoadBmp(0.3,4,16,5,…) (scroll down) — left and width swapped: a narrow picture far right
+ ('src/script/picture_commands.cpp', 'LayoutPictureRect(m_adFrameArgs[3], m_adFrameArgs[0], m_adFrameArgs[1], m_adFrameArgs[2]);', 'LayoutPictureRect(m_adFrameArgs[3], m_adFrameArgs[1], m_adFrameArgs[0], m_adFrameArgs[2]);', 'D'),
+ # page 214: the opening state — the text after each 解答/证明/补充 button starts half a line lower
+ ('src/script/answer_commands.cpp', 'const int below = PagePos(std::int64_t(m_nFigureBottom) + m_nBaseCharHeight / 8);', 'const int below = PagePos(std::int64_t(m_nFigureBottom) + m_nBaseCharHeight / 2);', 'D'),
+ # page 232: the opening state in a window wider than 800 — every character narrower (117/8000 of the width)
+ ('src/script/page_draw.cpp', 'm_nBaseCharWidth = layoutWidth > 800 ? layoutWidth * 117 / 7200 : layoutWidth * 59 / 3600;', 'm_nBaseCharWidth = layoutWidth > 800 ? layoutWidth * 117 / 8000 : layoutWidth * 59 / 3600;', 'D'),
+ # catalog/math
+ # page 362: the opening state — the Duffing forcing taken as d·sin(e·x): the solution curve and its derivative change
+ ('src/catalog/math/ode_forms.cpp', 'return -a * p - b * y - c * y * y * y + d * std::cos(e * x); // Duffing', 'return -a * p - b * y - c * y * y * y + d * std::sin(e * x); // Duffing', 'D'),
+ # page 326: a click on the curve (the solid from a to the point) — the volume it writes is doubled (2π instead of π)
+ ('src/catalog/math/quadrature.cpp', 'if (method == 6) result *= kPi;', 'if (method == 6) result *= 2.0 * kPi;', 'R'),
+]
+
 # Each list and the flag that picks it; the first, P, runs without a flag.
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
@@ -3413,7 +3524,8 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentyfourth", P24), ("--twentyfifth", P25),
          ("--twentysixth", P26), ("--twentyseventh", P27),
          ("--twentyeighth", P28), ("--twentyninth", P29),
-         ("--thirtieth", P30), ("--thirtyfirst", P31)]
+         ("--thirtieth", P30), ("--thirtyfirst", P31),
+         ("--thirtysecond", P32)]
 
 
 def run(cmd, cwd, **kw):
