@@ -18,7 +18,7 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
     RunScript("700ConDistribution(0.2,3,44,13,1,1,4,-1,30,-0.05,1.25,0,1,10,5,1)\n",
               {
                   {"212", "", "ink@5,0.0668", "25,0.5", "py: χ²(10) at 5"},
-                  {"212", "n增*3", "期望=n=", "13", "hand: 10 + 3"},
+                  {"212", "n增*3", "期望=n=;;n=", "13;;13", "hand: 10 + 3, n a whole number"},
                   {"212", "", "%n=", "0,255,255", "hand: the parameter in the curve colour"},
                   {"212", "", "方差=2n=", "26.00", "hand: 2 · 13"},
                   {"212", "", "ink@5,0.022", "25,0.5", "py: χ²(13) at 5"},
