@@ -3099,7 +3099,7 @@ P29 = [
  # page 212: a click inside the shifted Γ figure — its distribution function drawn with α and β swapped
  ('src/stats/math/distributions.cpp', 'return GammaCdf(x, dp.gammaAlpha, dp.gammaBeta, dp.lambda);', 'return GammaCdf(x, dp.gammaBeta, dp.gammaAlpha, dp.lambda);', 'S'),
  # numeric
- # page 201: the Gauss figure, 下一步 then 开  始 — it returns to the first row operation, not the original system
+ # page 201: the Gauss figure, 下一步 then 开  始 — it returns to the first row operation, not the system as the page gives it
  ('src/numeric/gauss_demo.cpp', 'DrawStepButtons(pDC, r.overdetermined ? -2 : 0);', 'DrawStepButtons(pDC, r.overdetermined ? -2 : 1);', 'B'),
  # page 205: ε增加 — the tolerance grows by half instead of a quarter (误差限ε= 0.150000, not 0.125000)
  ('src/numeric/iterative_demo.cpp', 'constexpr double kSolverEpsilonFactor = 1.25;', 'constexpr double kSolverEpsilonFactor = 1.5;', 'B'),
@@ -3227,7 +3227,7 @@ P30 = [
  ('src/numeric/interpolation_demo.cpp', 'std::snprintf(label, sizeof label, "f(%.2f)=", x);', 'std::snprintf(label, sizeof label, "f(%.1f)=", x);', 'R'),
  # page 204: the Jacobi rotation figure, ε减少 — ε halves instead of shrinking by a fifth
  ('src/numeric/jacobi_demo.cpp', 'constexpr double kJacobiEpsilonShrink = 0.8;', 'constexpr double kJacobiEpsilonShrink = 0.5;', 'B'),
- # page 201: the Matrixtransform figure, 下一步 twice then 开  始 — it returns to the first row operation, not the original matrix
+ # page 201: the Matrixtransform figure, 下一步 twice then 开  始 — it returns to the first row operation, not the matrix as the page gives it
  ('src/numeric/reduce_demo.cpp', '    DrawStepButtons(pDC, 0);', '    DrawStepButtons(pDC, 1);', 'B'),
  # page 465: 牛顿插值, the opening state — the Newton curve drawn without its highest term (a parabola, not x^3)
  ('src/numeric/newton_demo.cpp', '[&](double x) { return numeric::EvalNewtonForm(t, D, n, x); }, m_crCurveSetting);', '[&](double x) { return numeric::EvalNewtonForm(t, D, n - 1, x); }, m_crCurveSetting);', 'D'),
