@@ -3,22 +3,17 @@
 
 namespace {
 
-// Page 201: the elimination opens with row 2 reduced (a22 = 1/36), row 3
-// as given; the reduction of [1 2 1 4; 2 4 3 9; 1 2 2 6] takes rows 1 and 2
-// round, then row 1 less row 2 · 1/2, then row 3 less row 1 · 1/2.
-PRESS_TABLE(RepeatPresses, Page201) {
+PRESS_TABLE(RepeatPresses, MatricesStats) {
     Run({
+        // Page 201: the elimination opens with row 2 reduced (a22 = 1/36), row 3
+        // as given; the reduction of [1 2 1 4; 2 4 3 9; 1 2 2 6] takes rows 1 and 2
+        // round, then row 1 less row 2 · 1/2, then row 3 less row 1 · 1/2.
         {"201", "下一步*3|上一步*3", "#6;;#10;;#11", "0.0278;;0.2000;;0.1667",
          "hand: the opening again, 1/4 − (1/3)²·2 = 1/36; row 3 still 1/5, 1/6"},
         {"201/2400", "开  始#2|下一步*4|上一步*3", "#7;;!1.5000", "-0.5000;;",
          "hand: step 1, 1 − 3/2 in row 2; row 3 not yet 2 − 1/2"},
-    });
-}
-
-// Page 202: α of the variance's interval between 0.0001 and 0.25, of the
-// tests up to 0.5, 0.1 a press; X = 1..10 (Q = 82.5), Y of five.
-PRESS_TABLE(RepeatPresses, Page202) {
-    Run({
+        // Page 202: α of the variance's interval between 0.0001 and 0.25, of the
+        // tests up to 0.5, 0.1 a press; X = 1..10 (Q = 82.5), Y of five.
         {"202/1800", "@20,0.07|α增加*3", "σ =#1;;σ =#2", "5.924;;18.305",
          "py: α at most 0.25, 82.5 / χ²_0.875(9), 82.5 / χ²_0.125(9)"},
         {"202/1800", "α减少*2", "σ =#1;;σ =#2", "4.337;;30.551",
@@ -32,23 +27,13 @@ PRESS_TABLE(RepeatPresses, Page202) {
         {"202/3700", "@4,0.4|α增加#2*3", ")=#1;;)=#2", "0.535;;2.462",
          "py: α 0.4, F(9, 4) at 0.2 and 0.8"},
         {"202/3700", "α减少#2*3", ")=#1;;)=#2", "0.275;;5.999", "py: α 0.1, F(9, 4) at 0.05, 0.95"},
-    });
-}
-
-// Page 203: Doolittle on 1/(i + j + 2), one element a step: u11, u12, u13,
-// l21, l31, u22 ...
-PRESS_TABLE(RepeatPresses, Page203) {
-    Run({
+        // Page 203: Doolittle on 1/(i + j + 2), one element a step: u11, u12, u13,
+        // l21, l31, u22 ...
         {"203", "开  始|下一步*7|上一步*3", "#5;;%#5;;#6;;#9",
          "0.6667;;255,100,100;;0.2500;;0.2500",
          "hand: step 4, l21 = (1/3)/(1/2) just done; a22, a31 as given"},
-    });
-}
-
-// Page 204: the power method from p 0.04, ε 1e-6; Jacobi's from ε 0.0001.
-// ε × 1.25 or × 0.8 a press, P 0.1.
-PRESS_TABLE(RepeatPresses, Page204) {
-    Run({
+        // Page 204: the power method from p 0.04, ε 1e-6; Jacobi's from ε 0.0001.
+        // ε × 1.25 or × 0.8 a press, P 0.1.
         {"204", "平移法|P增加*3", "P=", "0.3400", "hand: 0.04 + 3 × 0.1"},
         {"204", "P减少*4", "P=", "-0.0600", "hand: 0.34 − 4 × 0.1"},
         {"204", "幂平移法*3", "?幂平移法;;P=", ";;-0.0600", "hand: the title answers no press"},
@@ -60,57 +45,32 @@ PRESS_TABLE(RepeatPresses, Page204) {
         {"204/2400", "下一步*4|上一步*3", "?=0.7310;;?=0.3194;;!0.8750;;!0.9116", ";;;;;;",
          "py: one rotation of a12: a11 (3/4 + √(1/16 + 4/9))/2, a13; not the second's a11 "
          "nor its cos"},
-    });
-}
-
-// Page 205: [8 -3 2; 4 11 -1; 6 3 12] x = (20, 33, 36) by Jacobi from 0;
-// ε from 0.1.
-PRESS_TABLE(RepeatPresses, Page205) {
-    Run({
+        // Page 205: [8 -3 2; 4 11 -1; 6 3 12] x = (20, 33, 36) by Jacobi from 0;
+        // ε from 0.1.
         {"205", "ε增加*3", "=ε", "0.1953125", "hand: 0.1 × 1.25³"},
         {"205", "ε减少*3", "=ε;;误差限ε= ", "0.1;;0.100000", "hand: × 0.8³"},
         {"205", "开  始|下一步*4|上一步*3", "?=2.5000;;!2.8750", ";;",
          "hand: the first iterate 20/8; the second's 23/8 gone"},
-    });
-}
-
-// Page 2101: the mesh counts from 50, × 3/2 or × 2/3 a press, whole.
-PRESS_TABLE(RepeatPresses, Page2101) {
-    Run({
+        // Page 2101: the mesh counts from 50, × 3/2 or × 2/3 a press, whole.
         {"2101", "增加*3", "=Meshx;;=Meshy", "168;;50", "hand: 50 → 75 → 112 → 168"},
         {"2101", "减少*3", "=Meshx;;=Meshy", "49;;50", "hand: 168 → 112 → 74 → 49"},
         {"2101", "增加#2*3", "=Meshy;;=Meshx", "168;;49", "hand: 50 → 75 → 112 → 168"},
         {"2101", "减少#2*3", "=Meshy;;=Meshx", "49;;49", "hand: 168 → 112 → 74 → 49"},
-    });
-}
-
-// Page 212: the hypergeometric n = 5, N = 20, M = 8; the normal N(0, 1),
-// 0.1 a press.
-PRESS_TABLE(RepeatPresses, Page212) {
-    Run({
+        // Page 212: the hypergeometric n = 5, N = 20, M = 8; the normal N(0, 1),
+        // 0.1 a press.
         {"212/2400", "期望#3|方差#3|n减*3", "n=;;期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ",
          "2;;0.80;;0.45", "hand: 2 × 8 / 20; 2 × 8 × 18 × 12 / (19 × 400)"},
         {"212/2400", "n增*3", "期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ", "2.00;;0.95",
          "hand: 5 × 8 / 20; 5 × 8 × 15 × 12 / (19 × 400)"},
         {"212/3500", "σ增*3|方差#4", "σ=;;方差=σ^2=", "1.30;;1.69", "hand: 1 + 0.3, squared"},
         {"212/3500", "σ减*3", "σ=;;方差=σ^2=", "1.00;;1.00", "hand: back to 1"},
-    });
-}
-
-// Page 213: QR from p 0.1 on 1/(i + j + 2), six decimals.
-PRESS_TABLE(RepeatPresses, Page213) {
-    Run({
+        // Page 213: QR from p 0.1 on 1/(i + j + 2), six decimals.
         {"213", "开  始|6位|P增加*3", "P=;;?=0.100000;;?=-0.233333", "0.400000;;;;",
          "hand: 0.1 + 0.3; 1/2 − 0.4, 1/6 − 0.4"},
         {"213", "P减少*3", "P=;;?=0.400000;;?=0.066667", "0.100000;;;;",
          "hand: back to 0.1; 1/2 − 0.1, 1/6 − 0.1"},
         {"213", "下一步*3|上一步*3", "?=0.400000;;?=0.066667", ";;", "hand: A − pI again"},
-    });
-}
-
-// Page 231: a x² + b xy + c y² + d x + e y + f = 0 from (1, 0.5, 1, 0, 0, −4).
-PRESS_TABLE(RepeatPresses, Page231) {
-    Run({
+        // Page 231: a x² + b xy + c y² + d x + e y + f = 0 from (1, 0.5, 1, 0, 0, −4).
         {"231", "b减*3", "b=", "0.20", "hand: 0.5 − 0.3"},
         {"231", "d减*3", "d=;;b=", "-0.30;;0.20", "hand: 0 − 0.3"},
     });
