@@ -30,6 +30,12 @@
 // "head@x1,y1>x2,y2" / "head3@x1,y1,z1>x2,y2,z2": the arrow between the
 // two points has its head at the second, the colour `expected` "r,g,b"
 // covering at least four pixels more within six of it than of the first;
+// "count@x1,y1>x2,y2" / "count3@…>…": the pixels of colour "r,g,b" in the
+// screen box the two points span number from lo to hi (`expected`
+// "r,g,b:lo-hi"), so a denser hatch or a missing face shows;
+// "seg@x1,y1>x2,y2" / "seg3@…>…": the stroke between the two points is in the
+// colour `expected` "r,g,b" (within one pixel at 17 of its 19 inner points;
+// "!r,g,b": at no more than 2 of them);
 // "at@x,y" / "at3@x,y,z" / "ati@u,v": a piece that is exactly the text
 // `expected` has its top left corner within six pixels of that point (a name
 // written there);
@@ -338,6 +344,42 @@ private:
             EXPECT_GE(atHead, atTail + 4)
                 << "head " << atHead << " at " << head.x << "," << head.y << ", tail " << atTail
                 << " at " << tail.x << "," << tail.y;
+        } else if (!label.rfind("count@", 0) || !label.rfind("count3@", 0) ||
+                   !label.rfind("seg@", 0) || !label.rfind("seg3@", 0)) {
+            const size_t at = label.find('@'), to = label.find('>');
+            const std::string kind = label.substr(0, at + 1);
+            const CPoint a = Where(kind + label.substr(at + 1, to - at - 1)),
+                         b = Where(kind + label.substr(to + 1));
+            const bool absent = expected[0] == '!';
+            int r = 0, g = 0, bl = 0, lo = 0, hi = 0;
+            ASSERT_GE(std::sscanf(expected.c_str() + absent, "%d,%d,%d:%d-%d", &r, &g, &bl, &lo,
+                                  &hi),
+                      3)
+                << expected;
+            const auto& image = view->BackingImage();
+            const auto is = [&](int x, int y) {
+                return test_support::ColourAt(image, x, y) == RGB(r, g, bl);
+            };
+            if (label[0] == 'c') {
+                int n = 0;
+                for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+                    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) n += is(x, y);
+                EXPECT_TRUE(lo <= n && n <= hi) << n << " in " << a.x << "," << a.y << ".." << b.x
+                                                << "," << b.y;
+            } else {
+                int on = 0;
+                for (int i = 1; i < 20; ++i) {
+                    const int x = a.x + (b.x - a.x) * i / 20, y = a.y + (b.y - a.y) * i / 20;
+                    bool near = false;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy) near = near || is(x + dx, y + dy);
+                    on += near;
+                }
+                if (absent)
+                    EXPECT_LE(on, 2) << a.x << "," << a.y << ".." << b.x << "," << b.y;
+                else
+                    EXPECT_GE(on, 17) << a.x << "," << a.y << ".." << b.x << "," << b.y;
+            }
         } else if (!label.rfind("ink@", 0) || !label.rfind("bare@", 0) ||
                    !label.rfind("ink3@", 0) || !label.rfind("bare3@", 0)) {
             const CPoint p = Where(label),
