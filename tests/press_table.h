@@ -352,9 +352,8 @@ private:
                          b = Where(kind + label.substr(to + 1));
             const bool absent = expected[0] == '!';
             int r = 0, g = 0, bl = 0, lo = 0, hi = 0;
-            ASSERT_GE(std::sscanf(expected.c_str() + absent, "%d,%d,%d:%d-%d", &r, &g, &bl, &lo,
-                                  &hi),
-                      3)
+            ASSERT_GE(
+                std::sscanf(expected.c_str() + absent, "%d,%d,%d:%d-%d", &r, &g, &bl, &lo, &hi), 3)
                 << expected;
             const auto& image = view->BackingImage();
             const auto is = [&](int x, int y) {
@@ -364,8 +363,8 @@ private:
                 int n = 0;
                 for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
                     for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) n += is(x, y);
-                EXPECT_TRUE(lo <= n && n <= hi) << n << " in " << a.x << "," << a.y << ".." << b.x
-                                                << "," << b.y;
+                EXPECT_TRUE(lo <= n && n <= hi)
+                    << n << " in " << a.x << "," << a.y << ".." << b.x << "," << b.y;
             } else {
                 int on = 0;
                 for (int i = 1; i < 20; ++i) {
