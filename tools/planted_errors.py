@@ -13,7 +13,7 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentysixth: P26; --twentyseventh: P27;
 --twentyeighth: P28; --twentyninth: P29;
 --thirtieth: P30; --thirtyfirst: P31;
---thirtysecond: P32)
+--thirtysecond: P32; --thirtythird: P33)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3513,6 +3513,128 @@ P32 = [
 ]
 
 # Each list and the flag that picks it; the first, P, runs without a flag.
+P33 = [
+ # calculus
+ # page 338: opening — the partial sum is built with the a and b coefficients swapped
+ ("src/calculus/fourier.cpp", "calculus::FourierPartialSums(a, b, n, T, m_dXMin, step, kSumSamples, sums);", "calculus::FourierPartialSums(b, a, n, T, m_dXMin, step, kSumSamples, sums);", "S"),
+ # page 308, tangentline2 figure: opening — the dot at M takes the second-derivative colour
+ ("src/calculus/tangent.cpp", "DrawDotWorld(pDC, x0, y0, 3, 3, m_crFirstDerivative, colour);", "DrawDotWorld(pDC, x0, y0, 3, 3, m_crSecondDerivative, colour);", "D"),
+ # page 329, interval figures: opening — the bracket's right stroke slants outward
+ ("src/calculus/mean_value.cpp", "DrawLineWorld(pDC, b, kStrokeFoot, b - kBracketInset, kBracketHeight, bracket);", "DrawLineWorld(pDC, b, kStrokeFoot, b + kBracketInset, kBracketHeight, bracket);", "D"),
+ # page 350: opening — the bars are filled in the pen colour
+ ("src/calculus/sequences.cpp", "if (l < r && lo < hi) FillRectWorld(pDC, l, r, lo, hi, m_crDefaultFill);", "if (l < r && lo < hi) FillRectWorld(pDC, l, r, lo, hi, m_crDefaultPen);", "D"),
+ # page 324: opening — the 积分值 / 积分近似值 row stands higher
+ ("src/calculus/integrals.cpp", "const double y = m_dYMin + 0.12 * m_dYSpan;", "const double y = m_dYMin + 0.2 * m_dYSpan;", "D"),
+ # page 381: after "R增" — the ball grows by two pixels a press
+ ("src/calculus/ball_curve.cpp", "        ++m_nBallRadius;", "        m_nBallRadius += 2;", "B"),
+ # page 314: after "y=a+bx" then "最小二乘法" — the exponential fit is drawn instead
+ ("src/calculus/least_squares.cpp", "if (TextButton(pDC, L + 110, T, \"y=a+bx\")) m_nDemoOption2 = 1;", "if (TextButton(pDC, L + 110, T, \"y=a+bx\")) m_nDemoOption2 = 2;", "B"),
+ # page 315: opening — the "级数项数n=" read-out stands higher
+ ("src/calculus/taylor.cpp", "DrawLabelNumber(pDC, 0, m_dXMin + m_dParamStep * m_dXSpan, m_dYMin + 0.12 * m_dYSpan,", "DrawLabelNumber(pDC, 0, m_dXMin + m_dParamStep * m_dXSpan, m_dYMin + 0.2 * m_dYSpan,", "D"),
+ # solid
+ # page 341: opening — the ticks of the z axis are twice as long
+ ("src/solid/scene_frame.cpp", "DrawLine3D(pDC, m_dXMax, m_dYMin, u, m_dXMax - 0.04 * Dx, m_dYMin, u, m_crAxes);", "DrawLine3D(pDC, m_dXMax, m_dYMin, u, m_dXMax - 0.08 * Dx, m_dYMin, u, m_crAxes);", "D"),
+ # page 341: opening — the back wall is filled lighter
+ ("src/solid/scene_frame.cpp", "FillRectPx(pDC, X0, T, R, Y0, Lightened(m_crGround, 5));", "FillRectPx(pDC, X0, T, R, Y0, Lightened(m_crGround, 3));", "D"),
+ # page 343: after "分割" — the element colours vary with φ where θ was meant
+ ("src/solid/volume_elements.cpp", "MakeRGB(20 * t + 155, 40 * p + 100, 255 * (1 - r / R)), FALSE,", "MakeRGB(20 * p + 155, 40 * p + 100, 255 * (1 - r / R)), FALSE,", "S"),
+ # page 364: opening — the back edges are drawn on the outer box instead of the inner one
+ ("src/solid/scene_marks.cpp", "if (style == 1 || style >= 3)", "if (style == 0 || style >= 3)", "D"),
+ # page 379: opening — the strokes down to the lower surface take the front-side colour
+ ("src/solid/curvilinear_surfaces.cpp", "seg(p, {p.x, p.y, zL}, m_crBackSide);", "seg(p, {p.x, p.y, zL}, m_crFrontSide);", "D"),
+ # page 343: opening — the left wall is filled lighter
+ ("src/solid/scene_frame.cpp", "const COLORREF wall = Lightened(m_crGround, 10);", "const COLORREF wall = Lightened(m_crGround, 5);", "D"),
+ # page 364: opening — the box outline is drawn in the axes colour
+ ("src/solid/scene_frame.cpp", "m_dZMin - m_dZSpan / 200,\n             m_dXMax, m_dYMax, m_dZMax, m_crCurveSetting);", "m_dZMin - m_dZSpan / 200,\n             m_dXMax, m_dYMax, m_dZMax, m_crAxes);", "D"),
+ # stats
+ # page 212, Poisson figure: opening — the probability dots are outlined in the curve colour
+ ("src/stats/discrete_demo.cpp", "                     m_crDefaultPen, m_crDefaultPen);\n    DrawLabelValue(pDC, StatsX(0.25)", "                     m_crCurveSetting, m_crDefaultPen);\n    DrawLabelValue(pDC, StatsX(0.25)", "D"),
+ # page 212, hypergeometric figure: opening — the y range ends at 0.9
+ ("src/stats/discrete_demo.cpp", "    m_adSavedWorldRange[3] = 0.8;\n    m_nSavedPopulationN", "    m_adSavedWorldRange[3] = 0.9;\n    m_nSavedPopulationN", "D"),
+ # page 212, normal figure: after "期望" and a click in the plot — the mean line changes colour
+ ("src/stats/continuous_demo.cpp", "DrawLineWorld(pDC, mean.value, 0, mean.value, EvalDensity(mean.value, k),\n                          m_crCurveSetting);", "DrawLineWorld(pDC, mean.value, 0, mean.value, EvalDensity(mean.value, k),\n                          m_crFirstDerivative);", "D"),
+ # page 202, second interval figure (σ²): after a click in the plot — the square of χ reads 3
+ ("src/stats/interval_demo.cpp", "        Small(v, pDC, StatsX(0.15), StatsY(0), u8\"   \", 0, 2);", "        Small(v, pDC, StatsX(0.15), StatsY(0), u8\"   \", 0, 3);", "R"),
+ # page 202, u test: opening — the statistic's read-out is pulled to mid-plot
+ ("src/stats/test_demo.cpp", "const double right = m_dXMax - 0.15 * m_dXSpan;", "const double right = m_dXMax - 0.5 * m_dXSpan;", "D"),
+ # page 202, first interval figure: after "α减少" twice and a click in the plot — α stops at 0.05
+ ("src/stats/interval_demo.cpp", "if (!(m_dSavedSignificance >= kMinAlpha)) m_dSavedSignificance = kMinAlpha;", "if (!(m_dSavedSignificance >= kMinAlpha)) m_dSavedSignificance = 0.05;", "B"),
+ # numeric
+ # page 204, power method: opening — the v0 row has three decimals whatever the selector
+ ("src/numeric/power_demo.cpp", "DrawLabelValue(pDC, x, m_dYMin + 0.2 * m_dYSpan, \"\", m_nDecimals, r->v0[i],", "DrawLabelValue(pDC, x, m_dYMin + 0.2 * m_dYSpan, \"\", 3, r->v0[i],", "R"),
+ # page 312: after "显示数据" — the step numbers of the table get a decimal
+ ("src/numeric/root_demo.cpp", "DrawLabelValue(pDC, m_dXMin + 0.05 * xs, rowY(), \"n=\", 0, k, colour);", "DrawLabelValue(pDC, m_dXMin + 0.05 * xs, rowY(), \"n=\", 1, k, colour);", "R"),
+ # page 312: after "牛顿法" then "按重根" — it stays "牛顿迭代法按单根"
+ ("src/numeric/root_demo.cpp", "            m_nDemoOption2 = 1;\n        if (TextButtonInPlot(pDC, R - ch, T + 216", "            m_nDemoOption2 = 0;\n        if (TextButtonInPlot(pDC, R - ch, T + 216", "B"),
+ # page 205: opening — the x0 row stands higher
+ ("src/numeric/iterative_demo.cpp", "DrawLabelValue(pDC, colX(j), m_dYMin + 0.2 * m_dYSpan, \"\", m_nDecimals, r->x0[j],", "DrawLabelValue(pDC, colX(j), m_dYMin + 0.3 * m_dYSpan, \"\", m_nDecimals, r->x0[j],", "D"),
+ # page 312: after "n减少" twice — n stops at 1, not 0
+ ("src/numeric/root_demo.cpp", "if (m_nDemoStep < 0) m_nDemoStep = 0;", "if (m_nDemoStep < 0) m_nDemoStep = 1;", "B"),
+ # page 204, power method: opening — the matrix columns stand closer
+ ("src/numeric/power_demo.cpp", "DrawLabelValue(pDC, m_dXMin + j * m_dXSpan / (n + 1),", "DrawLabelValue(pDC, m_dXMin + j * m_dXSpan / (n + 2),", "D"),
+ # page 312: after "弦截法" — Newton's method runs instead
+ ("src/numeric/root_demo.cpp", "m_nPendingFuncLower = kMethodOfButton[i];", "m_nPendingFuncLower = kMethodOfButton[0];", "B"),
+ # catalog
+ # page 307: opening — the second-derivative legend stands a line lower
+ ("src/catalog/graph_function.cpp", "DrawString(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop + lineH,", "DrawString(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop + 2 * lineH,", "D"),
+ # page 307: opening — the inflection drops follow the first derivative's sign
+ ("src/catalog/graph_curve.cpp", "if (d2 * d2New <= 0 && yPrev != y)", "if (d1 * d2New <= 0 && yPrev != y)", "S"),
+ # page 300: opening — the figure frame reaches further left
+ ("src/catalog/graph_function.cpp", "FillRectGradientPx(pDC, m_nPlotLeft - 16 - m_nSidePanelWidth,", "FillRectGradientPx(pDC, m_nPlotLeft - 26 - m_nSidePanelWidth,", "D"),
+ # page 306: opening — the curve is drawn in the first-derivative colour
+ ("src/catalog/graph_curve.cpp", "render::WorldPolyline curve(*this, pDC, m_crCurveSetting);", "render::WorldPolyline curve(*this, pDC, m_crFirstDerivative);", "D"),
+ # page 307: opening — the first-derivative graph follows the second derivative
+ ("src/catalog/graph_curve.cpp", "const double d1New = derivatives > 0 ? EvalFDeriv(x, k) : 0.0;", "const double d1New = derivatives > 0 ? EvalFDeriv2(x, k) : 0.0;", "S"),
+ # page 300: opening — the range-arrow boxes end lower
+ ("src/catalog/graph_function.cpp", "const int top = m_nPlotTop - (c * 10) / 11, bottom = m_nPlotTop - c / 9;", "const int top = m_nPlotTop - (c * 10) / 11, bottom = m_nPlotTop - c / 5;", "D"),
+ # script
+ # page 214: opening — the fold button's panel is a third of the figure wide
+ ("src/script/answer_commands.cpp", "FillRectPxAlways(pDC, L, T, L + W / 4, B, m_crLeftFrame);", "FillRectPxAlways(pDC, L, T, L + W / 3, B, m_crLeftFrame);", "D"),
+ # page 360: opening — the parallelogram on the line is filled in the pen colour
+ ("src/script/annotation_lines.cpp", "FillPolygon3D(pDC, px, py, pz, 4, m_crDefaultFill);", "FillPolygon3D(pDC, px, py, pz, 4, m_crDefaultPen);", "D"),
+ # page 2100, dots figure: opening — the curve is drawn although the command asks for none
+ ("src/script/annotation_polygons.cpp", "if (withGraph == 1) PlotCurveByKind(pDC, k, 0, m_dIntervalA, m_dIntervalB, m_crPen);", "if (withGraph == 0) PlotCurveByKind(pDC, k, 0, m_dIntervalA, m_dIntervalB, m_crPen);", "D"),
+ # page 356: opening — the "p=" read-out takes the curve colour
+ ("src/script/annotation_lines.cpp", "m_dDirP,\n                     m_crDefaultPen);", "m_dDirP,\n                     m_crCurveSetting);", "R"),
+ # page 2100, first figure: after "θ增" — the line through (0,1) runs in the wrong direction
+ ("src/script/annotation_lines.cpp", "const double c = sign * std::cos(m_dRotationAngle), s = sign * std::sin(m_dRotationAngle);", "const double c = sign * std::cos(m_dRotationAngle), s = sign * std::cos(m_dRotationAngle);", "S"),
+ # page 2100, vector figure: opening — "△x减" stands lower
+ ("src/script/annotation_labels.cpp", "if (TextButtonInPlot(pDC, bx, m_nFigureTop + 26, 36, 20, Gbk(u8\"△x减\"), m_crCurveSetting))", "if (TextButtonInPlot(pDC, bx, m_nFigureTop + 36, 36, 20, Gbk(u8\"△x减\"), m_crCurveSetting))", "D"),
+ # calculus/math
+ # page 338: opening — the coefficients are taken at half the angle
+ ("src/calculus/math/fourier.cpp", "const double theta = 2 * kPi * t / T;", "const double theta = kPi * t / T;", "R"),
+ # page 338: opening — the cosine coefficients come from the odd part
+ ("src/calculus/math/fourier.cpp", "even[m] = left + right;", "even[m] = left - right;", "R"),
+ # page 457: opening — the third Gauss node and its value move
+ ("src/calculus/math/integrals.cpp", "{0, 0, 0.7745966692, 0.3399810436", "{0, 0, 0.7754966692, 0.3399810436", "R"),
+ # solid/math
+ # page 341: opening — the walls are lightened less
+ ("src/solid/math/scene_math.cpp", "return n > 0 ? ((n - 1) * c + 255) / n : c;", "return n > 0 ? ((n - 1) * c + 200) / n : c;", "D"),
+ # page 341: opening — the box is lower
+ ("src/solid/math/scene_math.cpp", "s.scaleZ = 3 * (bottom - top) / 4;", "s.scaleZ = 3 * (bottom - top) / 5;", "D"),
+ # stats/math
+ # page 202, u test: opening — the mean leaves out the first datum
+ ("src/stats/math/inference.cpp", "for (int i = 0; i < n; ++i) sum += x[i];", "for (int i = 1; i < n; ++i) sum += x[i];", "R"),
+ # page 202, u test: opening — the normal quantile takes μ and σ swapped
+ ("src/stats/math/distributions.cpp", "normal_distribution<double, NoThrow>(mu, sigma), p, -kInf", "normal_distribution<double, NoThrow>(sigma, mu), p, -kInf", "S"),
+ # page 212, normal figure: after a click in the plot — the distribution function takes μ and σ swapped
+ ("src/stats/math/distributions.cpp", "return NormalCdf(x, dp.mu, dp.sigma);", "return NormalCdf(x, dp.sigma, dp.mu);", "S"),
+ # numeric/math
+ # page 367: opening — the midpoints of the Romberg table sit a quarter step in
+ ("src/numeric/math/romberg.cpp", "(double(j) - 0.5) * h", "(double(j) - 0.25) * h", "R"),
+ # page 465, Lagrange figure: opening — the interpolant leaves out the last node
+ ("src/numeric/math/interpolation.cpp", "for (int k = 0; k <= n; ++k) sum += y[k] * EvalLagrangeBasis(x, n, k, t);", "for (int k = 0; k < n; ++k) sum += y[k] * EvalLagrangeBasis(x, n, k, t);", "D"),
+ # catalog/math
+ # page 331: opening — the x term of the right-hand side reads y
+ ("src/catalog/math/ode_forms.cpp", "return k[0] * x * x + k[1] * x * y + k[2] * y * y + k[3] * x + k[4] * y + k[5];", "return k[0] * x * x + k[1] * x * y + k[2] * y * y + k[3] * y + k[4] * y + k[5];", "S"),
+ # page 212, χ² figure: opening — the density decays half as fast
+ ("src/catalog/math/explicit_catalogue.cpp", "std::exp(-0.5 * x) / EvalGamma(n / 2.0)", "std::exp(-0.25 * x) / EvalGamma(n / 2.0)", "D"),
+ # page 212, normal figure: opening — the density is wider
+ ("src/catalog/math/explicit_catalogue.cpp", "std::exp(-z * z / 2.0)", "std::exp(-z * z / 3.0)", "D"),
+ # page 338: opening — F(x) = x is drawn as -x
+ ("src/catalog/math/explicit_catalogue.cpp", "return s * x;", "return -s * x;", "D"),
+]
+
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
          ("--ninth", P9), ("--tenth", P10), ("--eleventh", P11),
@@ -3525,7 +3647,7 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentysixth", P26), ("--twentyseventh", P27),
          ("--twentyeighth", P28), ("--twentyninth", P29),
          ("--thirtieth", P30), ("--thirtyfirst", P31),
-         ("--thirtysecond", P32)]
+         ("--thirtysecond", P32), ("--thirtythird", P33)]
 
 
 def run(cmd, cwd, **kw):
