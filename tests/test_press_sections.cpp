@@ -50,6 +50,12 @@ PRESS_TABLE(SectionPresses, TheSolidsPlanesUpToTheWalls) {
               "700calculus2(2,0,-2,-2,4.1,255,255,0)\n",
               {
                   {"321", "", "立体的体积: ", "39.9375", "hand: 30.9375 + 9 · 1"},
+                  {"321", "高斯和", "高斯积分:", "39.938",
+                   "hand: the Gauss sum exact for these, 39.9375 to three decimals (the lower "
+                   "surface's form, not the upper's)"},
+                  {"321", "近似和", "体积近似值:", "39.941",
+                   "py: the 38² prisms of side 3/38 from −1 up to 4 − x²/2 − y²/4 at their "
+                   "middles, 30.941006 + 9"},
               });
     // The same over a base narrower in x than in y, [−1, 1] × [−1.5, 1.5]:
     // its y sides are the base's own, not its x sides.
@@ -208,6 +214,17 @@ PRESS_TABLE(SectionPresses, TheSectionsProjection) {
                    "plane, 1.125 + 0.55k before it: none at 1.4"},
                   {"603", "按y型", "rgb3@2.5,0.75,4", "255,100,100",
                    "hand: y = 0.75 closed at x = 2.5, from z = 2.5 up to 6 − 0.5625"},
+              });
+    // The same solid on a region [0, 1] × [−1, 3] past the box's walls y =
+    // −0.5 and 2.5: the section x = 0.5 opens at y = −0.5 with an edge in
+    // the outline's slot from z = 0.5 up to 6 − 0.25 = 5.75, which its first
+    // shaded line then covers; nothing of it above the top.
+    RunScript("700DATA2(0,0,0,-1,0,0,6,)\n700DATA2(1,0,0,0,1,0,0,)\n"
+              "700ProjDomain(0,1,-1,3,0,1)\n"
+              "700Solid(0.8,6,36,10,1,0,0,-0.25,1.25,-0.5,2.5,0,7,1,1,0,0,1,1)\n",
+              {
+                  {"603", "按x型", "rgb3@0.5,-0.5,6.2;;rgb3@0.5,-0.5,6.8",
+                   "!255,100,100;;!255,100,100", "hand: the opening edge ends at the top 5.75"},
               });
 }
 
