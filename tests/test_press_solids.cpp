@@ -104,12 +104,15 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
          "199,162,130;;!199,162,130;;!0,255,0",
          "py: between x and 6 − y² = 4.98, (199, 125, 60) toward grey 200 by (1.01 + 0.5)/3; "
          "hand: the z axis behind the section (it covers (0, 0, z) up to z ≈ 4.5) stays hidden"},
-        {"365", "", "count3@0.725,1,0.1>0.725,1.6,0.5;;count3@0.725,1,0.1>0.725,1.6,0.5",
-         "142,110,82:15-22;;132,108,86:15-22",
+        {"365", "",
+         "count3@0.725,1,0.1>0.725,1.6,0.5;;count3@0.725,1,0.1>0.725,1.6,0.5;;count3@0.725,1,1>"
+         "0.725,1.6,3;;count3@0.725,1,1>0.725,1.6,3",
+         "142,110,82:15-22;;132,108,86:15-22;;142,110,82:0-0;;132,108,86:0-0",
          "py: the section's samples y = −0.5 + 0.003n from n 167 drop to the floor every tenth "
          "from n 177, one pixel wide, in (199, 125, 60) toward 100 by t = n/1000: n 567 (y "
          "1.201) in (142, 110, 82), n 667 (y 1.501) in (132, 108, 86), each alone in its colour; "
-         "the box from z 0.1 to 0.5 is 0.4 · 320/7 = 18.3 pixels tall"},
+         "the box from z 0.1 to 0.5 is 0.4 · 320/7 = 18.3 pixels tall; they start at the lower "
+         "surface z = 0.725, none over the section"},
         {"365", "", "rgb3@0.5,2.39,0;;rgb3@0.875,2.39,0", "0,255,0;;0,255,0",
          "hand: the x ticks at 0.5 and 0.875 reach y max − 0.04 · 3 = 2.38"},
         {"365", "后移", "=m", "0.65", "hand: 0.725 − 0.075"},
