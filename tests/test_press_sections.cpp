@@ -35,13 +35,16 @@ PRESS_TABLE(SectionPresses, TheSolidsPlanesUpToTheWalls) {
     });
     // The section by z = 0 of 4 − x²/2 − y²/4 over z = −1, hatched in the
     // section's (199, 125, 60) once a point is picked.
-    RunScript("700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,-1,)\n"
-              "700ProjDomain(-1.5,1.5,-1.5,1.5,0,1)\n"
-              "700Calculus2(0.7,6,36,10,1,0,0,-2,2,-2,2,-2,5,1,1,5,1,1)\n",
-              {
-                  {"321", "@0.5,0.5,0", "rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0", "199,125,60;;!0,255,0",
-                   "hand: f(0.5, 0.5) = 3.8125 over −1"},
-              });
+    RunScript(
+        "700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,-1,)\n"
+        "700ProjDomain(-1.5,1.5,-1.5,1.5,0,1)\n"
+        "700Calculus2(0.7,6,36,10,1,0,0,-2,2,-2,2,-2,5,1,1,5,1,1)\n",
+        {
+            {"321", "@0.5,0.5,0", "rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0;;rgb3@0.5,0.5,-2",
+             "199,125,60;;!0,255,0;;!250,255,0;;250,255,0",
+             "hand: f(0.5, 0.5) = 3.8125 over −1; its shadow on the floor z = −2 hatched "
+             "in the first derivative's slot, the section itself not"},
+        });
     // The volume between z = 4 − x²/2 − y²/4 (form 1) and z = −√1 (form 3)
     // over [−1.5, 1.5]²: 36 − 3.375 − 1.6875 + 9.
     RunScript("700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,1,)\n"
