@@ -35,13 +35,16 @@ PRESS_TABLE(SectionPresses, TheSolidsPlanesUpToTheWalls) {
     });
     // The section by z = 0 of 4 − x²/2 − y²/4 over z = −1, hatched in the
     // section's (199, 125, 60) once a point is picked.
-    RunScript("700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,-1,)\n"
-              "700ProjDomain(-1.5,1.5,-1.5,1.5,0,1)\n"
-              "700Calculus2(0.7,6,36,10,1,0,0,-2,2,-2,2,-2,5,1,1,5,1,1)\n",
-              {
-                  {"321", "@0.5,0.5,0", "rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0", "199,125,60;;!0,255,0",
-                   "hand: f(0.5, 0.5) = 3.8125 over −1"},
-              });
+    RunScript(
+        "700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,-1,)\n"
+        "700ProjDomain(-1.5,1.5,-1.5,1.5,0,1)\n"
+        "700Calculus2(0.7,6,36,10,1,0,0,-2,2,-2,2,-2,5,1,1,5,1,1)\n",
+        {
+            {"321", "@0.5,0.5,0", "rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0;;rgb3@0.5,0.5,0;;rgb3@0.5,0.5,-2",
+             "199,125,60;;!0,255,0;;!250,255,0;;250,255,0",
+             "hand: f(0.5, 0.5) = 3.8125 over −1; its shadow on the floor z = −2 hatched "
+             "in the first derivative's slot, the section itself not"},
+        });
     // The volume between z = 4 − x²/2 − y²/4 (form 1) and z = −√1 (form 3)
     // over [−1.5, 1.5]²: 36 − 3.375 − 1.6875 + 9.
     RunScript("700DATA2(0,-0.5,0,-0.25,0,0,4,)\n700DATA2(1,0,0,0,0,0,1,)\n"
@@ -50,6 +53,12 @@ PRESS_TABLE(SectionPresses, TheSolidsPlanesUpToTheWalls) {
               "700calculus2(2,0,-2,-2,4.1,255,255,0)\n",
               {
                   {"321", "", "立体的体积: ", "39.9375", "hand: 30.9375 + 9 · 1"},
+                  {"321", "高斯和", "高斯积分:", "39.938",
+                   "hand: the Gauss sum exact for these, 39.9375 to three decimals (the lower "
+                   "surface's form, not the upper's)"},
+                  {"321", "近似和", "体积近似值:", "39.941",
+                   "py: the 38² prisms of side 3/38 from −1 up to 4 − x²/2 − y²/4 at their "
+                   "middles, 30.941006 + 9"},
               });
     // The same over a base narrower in x than in y, [−1, 1] × [−1.5, 1.5]:
     // its y sides are the base's own, not its x sides.
@@ -197,17 +206,31 @@ PRESS_TABLE(SectionPresses, TheSectionsProjection) {
     // the box's walls x = 2.5 and y = 2: a section reaching a wall closes
     // with an edge in the outline's slot (255, 100, 100), the planes in the
     // middles 1.125 and 0.75.
+    RunScript(
+        "700DATA2(0,0,0,-1,0,0,6,)\n700DATA2(1,0,0,0,1,0,0,)\n"
+        "700ProjDomain(0,3,0,3,0,1)\n"
+        "700Solid(0.8,6,36,10,1,0,0,-0.25,2.5,-0.5,2,0,7,1,1,0,0,1,1)\n",
+        {
+            {"603", "按x型", "rgb3@1.125,2,1.55;;rgb3@1.125,2,4;;rgb3@1.125,2,6.5",
+             "255,100,100;;!255,100,100;;!255,100,100",
+             "hand: x = 1.125 closed at y = 2, from z = 1.125 up to 6 − 4 and no higher"},
+            {"603", "减少*6|按x型", "bare3@1.4,0,4", "1.4,0,6.9",
+             "hand: Meshx 5, the walls on y = 0 at the columns −0.25 + 0.55k behind the "
+             "plane, 1.125 + 0.55k before it: none at 1.4"},
+            {"603", "按y型", "rgb3@2.5,0.75,4;;rgb3@2.5,0.75,6.7", "255,100,100;;!255,100,100",
+             "hand: y = 0.75 closed at x = 2.5, from z = 2.5 up to 6 − 0.5625, not to the "
+             "top 7"},
+        });
+    // The same solid on a region [0, 1] × [−1, 3] past the box's walls y =
+    // −0.5 and 2.5: the section x = 0.5 opens at y = −0.5 with an edge in
+    // the outline's slot from z = 0.5 up to 6 − 0.25 = 5.75, which its first
+    // shaded line then covers; nothing of it above the top.
     RunScript("700DATA2(0,0,0,-1,0,0,6,)\n700DATA2(1,0,0,0,1,0,0,)\n"
-              "700ProjDomain(0,3,0,3,0,1)\n"
-              "700Solid(0.8,6,36,10,1,0,0,-0.25,2.5,-0.5,2,0,7,1,1,0,0,1,1)\n",
+              "700ProjDomain(0,1,-1,3,0,1)\n"
+              "700Solid(0.8,6,36,10,1,0,0,-0.25,1.25,-0.5,2.5,0,7,1,1,0,0,1,1)\n",
               {
-                  {"603", "按x型", "rgb3@1.125,2,1.55", "255,100,100",
-                   "hand: x = 1.125 closed at y = 2, from z = 1.125 up to 6 − 4"},
-                  {"603", "减少*6|按x型", "bare3@1.4,0,4", "1.4,0,6.9",
-                   "hand: Meshx 5, the walls on y = 0 at the columns −0.25 + 0.55k behind the "
-                   "plane, 1.125 + 0.55k before it: none at 1.4"},
-                  {"603", "按y型", "rgb3@2.5,0.75,4", "255,100,100",
-                   "hand: y = 0.75 closed at x = 2.5, from z = 2.5 up to 6 − 0.5625"},
+                  {"603", "按x型", "rgb3@0.5,-0.5,6.2;;rgb3@0.5,-0.5,6.8",
+                   "!255,100,100;;!255,100,100", "hand: the opening edge ends at the top 5.75"},
               });
 }
 

@@ -75,7 +75,10 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"321", "", "rgb3@-1.4211,1.5,1", "0,0,255",
          "hand: the front prisms' upright edges in palette slot ⌊19 (x + 2)/4⌋, 2 (blue) where "
          "the first two cells meet, x = −1.5 + 3/38"},
-        {"321", "高斯和", "?30.93", "", "hand: 36 − 3.375 − 1.6875 = 30.9375, three decimals"},
+        {"321", "高斯和", "?30.93;;rgb3@1.5,0.4737,1", ";;0,100,235",
+         "hand: 36 − 3.375 − 1.6875 = 30.9375, three decimals; the region's front side x = 1.5 "
+         "walled at the cells' rows (y −1.5 + 25 · 3/38) from the front side (0, 100, 255) toward "
+         "the back (0, 100, 100) by (x − x min)/4: 0.875 · 255 + 0.125 · 100 = 235.6"},
         {"321", "", "体积:;;%体积:;;at3@-2,-1.92,4.9", "30.938;;0,255,255;;体积:",
          "py: 500² midpoints on [−1.5, 1.5]², 30.93752; hand: in the curve slot, at x min, y "
          "min + 4/50, z max − 5/50"},
@@ -83,16 +86,33 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
          "py: x up to 2 − 0.4 − 0.36 = 1.24; hand: where the sum of the cells stood"},
         {"321", "→*2", "高斯积分:", "26.412", "py: and y from −2 + 0.4 + 0.36 = −1.24"},
         {"321", "减少*3", "高斯积分:", "26.412", "hand: exact for a quadratic at any n"},
-        {"321", "近似和", "体积近似值:", "26.429", "py: 12 × 42 midpoints, Meshx 14 on 3.24"},
+        {"321", "近似和", "体积近似值:;;rgb3@1.1,-1.24,0.5;;seg3@1.1373,1.4674,0>1.2172,1.4674,0",
+         "26.429;;255,255,0;;0,255,255",
+         "py: 12 × 42 midpoints, Meshx 14 on 3.24; hand: the first row's side y = −1.24, y min "
+         "now, striped (255 − b, 255 − b/2, b) by b = 16 trunc(256 (y − y min)/3.24 / 16) = 0; the "
+         "floor of the front corner cell, x from 1.24 − 2.74/12, in the curve slot from 0.55 to "
+         "0.9 of the way across it"},
         {"321", "减少#2*2", "体积近似值:", "26.432", "py: 12 × 19 midpoints, Meshy 22"},
         {"321", "高斯和", "高斯积分:", "26.412", "hand: the Gauss sum again, n changed"},
-        {"365", "", "?=0.125;;?=0.875;;?=-0.25", ";;;;",
-         "hand: x ticks −0.25 + k · 1.5/4 written as exact as they are, three decimals"},
+        {"365", "", "?=0.125;;?=0.875;;?=-0.25;;rgb3@-0.25,2.4,6.8;;rgb3@0.5,-0.5,6.5",
+         ";;;;;;51,102,153;;25,83,140",
+         "hand: x ticks −0.25 + k · 1.5/4 written as exact as they are, three decimals; the back "
+         "wall x = x min in the ground (0, 64, 128) lightened four parts to one toward white, "
+         "((4c + 255)/5), the left wall y = y min nine to one"},
         {"365", "按x型|前移*3", "=m", "0.725", "hand: 0.5 + 3 × 1.5/20"},
         {"365", "", "rgb3@0.725,1.01,3;;rgb3@0.725,1.01,5.3;;rgb3@0,0,2",
          "199,162,130;;!199,162,130;;!0,255,0",
          "py: between x and 6 − y² = 4.98, (199, 125, 60) toward grey 200 by (1.01 + 0.5)/3; "
          "hand: the z axis behind the section (it covers (0, 0, z) up to z ≈ 4.5) stays hidden"},
+        {"365", "",
+         "count3@0.725,1,0.1>0.725,1.6,0.5;;count3@0.725,1,0.1>0.725,1.6,0.5;;count3@0.725,1,1>"
+         "0.725,1.6,3;;count3@0.725,1,1>0.725,1.6,3",
+         "142,110,82:15-22;;132,108,86:15-22;;142,110,82:0-0;;132,108,86:0-0",
+         "py: the section's samples y = −0.5 + 0.003n from n 167 drop to the floor every tenth "
+         "from n 177, one pixel wide, in (199, 125, 60) toward 100 by t = n/1000: n 567 (y "
+         "1.201) in (142, 110, 82), n 667 (y 1.501) in (132, 108, 86), each alone in its colour; "
+         "the box from z 0.1 to 0.5 is 0.4 · 320/7 = 18.3 pixels tall; they start at the lower "
+         "surface z = 0.725, none over the section"},
         {"365", "", "rgb3@0.5,2.39,0;;rgb3@0.875,2.39,0", "0,255,0;;0,255,0",
          "hand: the x ticks at 0.5 and 0.875 reach y max − 0.04 · 3 = 2.38"},
         {"365", "后移", "=m", "0.65", "hand: 0.725 − 0.075"},
@@ -104,6 +124,12 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"365", "", "rgb3@0.5,1.45,2;;rgb3@0.5,1.45,4.2", "199,162,130;;!199,162,130",
          "py: between x and 6 − 1.45² = 3.8975, (199, 125, 60) toward grey 200 by (0.5 + "
          "0.25)/1.5"},
+        {"365", "", "count3@0.53,1.45,0.02>0.44,1.45,0.15;;count3@0.53,1.45,0.02>0.44,1.45,0.15",
+         "150,112,79:6-14;;149,112,79:0-0",
+         "py: the samples x = −0.25 + 0.0015n from n 167 drop to the floor z = 0 from the lower "
+         "surface z = x every twentieth from n 187, in (199, 125, 60) toward 100 by t = n/1000: "
+         "n 487 (x 0.4805) in (150, 112, 79), none at n 497 (149, 112, 79); the box's 0.13 of z "
+         "and 0.045 of x (0.13 · 320/7 + 0.045 · 106/1.5 pixels) holds 9 of its rows"},
         {"365", "左移", "=n", "1.3", "hand: 1.45 − 0.15"},
         {"365", "@34300", "x#5", "z", "hand: past the prose's four x, the inset's x, then z"},
         {"365", "@33764", "?打开投影", "", "hand: the inset off again"},
