@@ -139,6 +139,9 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "the third's nominal end 210, pushed by as much as the glyphs widen the third (px "
          "499, x 2.01); the lowest y number, 25 px high, lifted to end 4 px below the plot "
          "(its top at px 634, x −2.52 y −1.19); the y axis's head at the plot's top"},
+        {"319", "", "rgb@-1,0.3;;rgb@-1,-0.3", "0,120,120;;!0,120,120",
+         "hand: the area under cos x from a = −1.5 to the cursor in its own (0, 120, 120), "
+         "cos(−1) = 0.54 over 0.3, nothing of it under the axis"},
         {"319", "增量与微分", "ink@0.5,0.3;;rgb@0.5,0.3;;%=f(x)dx;;rgb@0.5688,0.4379",
          "3.5,1.5;;250,255,0;;0,255,255;;0,255,255",
          "hand: Dx 0.65, cos 0.5 = 0.88; the increment in the first derivative's slot, f(x)dx "
@@ -165,7 +168,8 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         {"319/2400", "原函数|^1,0.5", "rgb@3,-0.2004;;rgb@0.5,0.5;;rgb@1,0.25",
          "250,255,0;;255,100,100;;255,100,100",
          "py: sin 3 − sin 1 + 0.5; the cursor's level to the y axis, and down to the x axis"},
-        {"319/2400", "", "rgb@-1,-1.1829", "250,255,0", "py: sin(−1) − sin 1 + 0.5"},
+        {"319/2400", "", "rgb@-1,-1.1829;;rgb@-1,0.5", "250,255,0;;!255,100,100",
+         "py: sin(−1) − sin 1 + 0.5; hand: the cursor's level stops at the y axis"},
         {"319/2400", "", "rgb@3,0.5996", "!250,255,0", "py: one curve only"},
         {"319/2400", "不定积分", "rgb@3,0.5996", "250,255,0", "py: sin 3 − sin 1 + 1.3"},
         {"319/2400", "", "rgb@3,0.1996", "250,255,0", "py: sin 3 − sin 1 + 0.9"},
