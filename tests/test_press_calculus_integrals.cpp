@@ -195,10 +195,11 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "seen 4 px (449 a unit) left of the column"},
         {"320/2400", "", "?y的下限", "", "hand"},
         {"320/2400", "", "rgb@0.55,0.45", "!255,100,100", "hand: no row yet"},
-        {"320/2400", "y_型", "rgb@0.55,0.45;;at@0.67082,0.45;;rgb@-0.0066,0.45",
-         "255,100,100;;x的上限;;255,100,100",
-         "py: y 0.45 to √0.45 0.6708; the upper name at its end; the dot on the y axis, three "
-         "pixels of 451 a unit left of it"},
+        {"320/2400", "y_型",
+         "rgb@0.55,0.45;;at@0.67082,0.45;;rgb@-0.0066,0.45;;seg@0.47,0.45>0.66,0.45",
+         "255,100,100;;x的上限;;255,100,100;;255,100,100",
+         "py: y 0.45 to √0.45 0.6708, the whole way; the upper name at its end; the dot on the "
+         "y axis, three pixels of 451 a unit left of it"},
         {"320/2400", "", "rgb@0.6,0.55", "!255,100,100", "hand: the column is gone"},
         {"320/2400", "", "?x的上限", "", "hand"},
         {"320/2400", "", "!y的下限", "", "hand"},
@@ -212,10 +213,12 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         {"320/3400", "", "rgb@0.64,0.3;;rgb@0.64,0.12;;%=x+dx",
          "255,100,100;;255,100,100;;255,100,100",
          "hand: its right side, down to the axis from x² 0.25"},
-        {"320/3400", "y_型#2|dy增", "=h;;at@0,0.4;;rgb@0.3,0.575;;rgb@0.3,0.4;;rgb@0.3,0.225",
-         "0.125;;y;;255,100,100;;255,100,100;;!255,100,100",
+        {"320/3400", "y_型#2|dy增",
+         "=h;;at@0,0.4;;rgb@0.3,0.575;;rgb@0.3,0.4;;rgb@0.3,0.225;;seg@0.45,0.575>0.6,0.575",
+         "0.125;;y;;255,100,100;;255,100,100;;!255,100,100;;255,100,100",
          "hand: the strip's 0.1 × 1.25; y named on the axis at the cursor's 0.4; the lines "
-         "from x = y 0.4 to the axis at y and y + 0.175, none at y − 0.175"},
+         "from x = y 0.4 to the axis at y and y + 0.175, none at y − 0.175; the strip's top "
+         "across from 0.4 to √0.4 = 0.6325"},
         // The polar region sin θ ≤ r ≤ θ unpicked: the arrows to its two
         // curves at the middle angle 0.9, the one to r = sin θ from a fifth
         // of the x span 2.2 left and a tenth of the y span 2 below its end.
