@@ -177,6 +177,8 @@ PRESS_TABLE(CalculusDrawingPresses, TheIntegralMeanOfPage330) {
         {"330", "", "rgb@3.848,6.3", "!255,100,100", "py: ξ2's line ends at μ"},
         {"330", "", "rgb@0.55,8.14", "0,255,255", "py: midline of [0.5, 0.6] to F(0.55) 8.2443"},
         {"330", "", "rgb@0.55,8.54", "!0,255,255", "py: not up to F(0.5) = 8.4863"},
+        {"330", "", "seg@0.55,0.4>0.55,7.8", "0,255,255",
+         "py: the midline of [0.5, 0.6] the whole way up from the axis, in the curve's slot"},
     });
 }
 
@@ -197,7 +199,9 @@ PRESS_TABLE(CalculusDrawingPresses, TheBarsOfPage350) {
         {"350", "", "rgb@0.25,1.7321", "!255,128,0", "py: √3 is gone"},
         {"350", "左端点", "rgb@0.5,1", "!0,150,255", "py: X(0) is 0, no first bar"},
         {"350", "", "rgb@1.5,2", "255,128,0", "py: the second bar X(1) = 2"},
-        {"350", "", "rgb@2.5,2.25", "255,128,0", "py: the third bar X(2) = 2.25"},
+        {"350", "", "rgb@2.5,2.25;;seg@2.3,2.25>2.95,2.25", "255,128,0;;255,128,0",
+         "py: the third bar X(2) = 2.25, its top across to n + 1 = 3 (the curve 0.05 above it "
+         "from 2.3 on)"},
     });
     // Falling terms 3 − 0.2n read at the middles: each bar's right side
     // stands above the next bar's top.

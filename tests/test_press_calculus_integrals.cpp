@@ -139,6 +139,9 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "the third's nominal end 210, pushed by as much as the glyphs widen the third (px "
          "499, x 2.01); the lowest y number, 25 px high, lifted to end 4 px below the plot "
          "(its top at px 634, x −2.52 y −1.19); the y axis's head at the plot's top"},
+        {"319", "", "rgb@-1,0.3;;rgb@-1,-0.3", "0,120,120;;!0,120,120",
+         "hand: the area under cos x from a = −1.5 to the cursor in its own (0, 120, 120), "
+         "cos(−1) = 0.54 over 0.3, nothing of it under the axis"},
         {"319", "增量与微分", "ink@0.5,0.3;;rgb@0.5,0.3;;%=f(x)dx;;rgb@0.5688,0.4379",
          "3.5,1.5;;250,255,0;;0,255,255;;0,255,255",
          "hand: Dx 0.65, cos 0.5 = 0.88; the increment in the first derivative's slot, f(x)dx "
@@ -165,7 +168,8 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         {"319/2400", "原函数|^1,0.5", "rgb@3,-0.2004;;rgb@0.5,0.5;;rgb@1,0.25",
          "250,255,0;;255,100,100;;255,100,100",
          "py: sin 3 − sin 1 + 0.5; the cursor's level to the y axis, and down to the x axis"},
-        {"319/2400", "", "rgb@-1,-1.1829", "250,255,0", "py: sin(−1) − sin 1 + 0.5"},
+        {"319/2400", "", "rgb@-1,-1.1829;;rgb@-1,0.5", "250,255,0;;!255,100,100",
+         "py: sin(−1) − sin 1 + 0.5; hand: the cursor's level stops at the y axis"},
         {"319/2400", "", "rgb@3,0.5996", "!250,255,0", "py: one curve only"},
         {"319/2400", "不定积分", "rgb@3,0.5996", "250,255,0", "py: sin 3 − sin 1 + 1.3"},
         {"319/2400", "", "rgb@3,0.1996", "250,255,0", "py: sin 3 − sin 1 + 0.9"},
@@ -191,10 +195,11 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "seen 4 px (449 a unit) left of the column"},
         {"320/2400", "", "?y的下限", "", "hand"},
         {"320/2400", "", "rgb@0.55,0.45", "!255,100,100", "hand: no row yet"},
-        {"320/2400", "y_型", "rgb@0.55,0.45;;at@0.67082,0.45;;rgb@-0.0066,0.45",
-         "255,100,100;;x的上限;;255,100,100",
-         "py: y 0.45 to √0.45 0.6708; the upper name at its end; the dot on the y axis, three "
-         "pixels of 451 a unit left of it"},
+        {"320/2400", "y_型",
+         "rgb@0.55,0.45;;at@0.67082,0.45;;rgb@-0.0066,0.45;;seg@0.47,0.45>0.66,0.45",
+         "255,100,100;;x的上限;;255,100,100;;255,100,100",
+         "py: y 0.45 to √0.45 0.6708, the whole way; the upper name at its end; the dot on the "
+         "y axis, three pixels of 451 a unit left of it"},
         {"320/2400", "", "rgb@0.6,0.55", "!255,100,100", "hand: the column is gone"},
         {"320/2400", "", "?x的上限", "", "hand"},
         {"320/2400", "", "!y的下限", "", "hand"},
@@ -208,10 +213,12 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         {"320/3400", "", "rgb@0.64,0.3;;rgb@0.64,0.12;;%=x+dx",
          "255,100,100;;255,100,100;;255,100,100",
          "hand: its right side, down to the axis from x² 0.25"},
-        {"320/3400", "y_型#2|dy增", "=h;;at@0,0.4;;rgb@0.3,0.575;;rgb@0.3,0.4;;rgb@0.3,0.225",
-         "0.125;;y;;255,100,100;;255,100,100;;!255,100,100",
+        {"320/3400", "y_型#2|dy增",
+         "=h;;at@0,0.4;;rgb@0.3,0.575;;rgb@0.3,0.4;;rgb@0.3,0.225;;seg@0.45,0.575>0.6,0.575",
+         "0.125;;y;;255,100,100;;255,100,100;;!255,100,100;;255,100,100",
          "hand: the strip's 0.1 × 1.25; y named on the axis at the cursor's 0.4; the lines "
-         "from x = y 0.4 to the axis at y and y + 0.175, none at y − 0.175"},
+         "from x = y 0.4 to the axis at y and y + 0.175, none at y − 0.175; the strip's top "
+         "across from 0.4 to √0.4 = 0.6325"},
         // The polar region sin θ ≤ r ≤ θ unpicked: the arrows to its two
         // curves at the middle angle 0.9, the one to r = sin θ from a fifth
         // of the x span 2.2 left and a tenth of the y span 2 below its end.

@@ -31,6 +31,12 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                   {"212", "", "rgb@0.9375,1.055", "0,150,255",
                    "hand: the legend's fill stroke, x −1 + 0.0625·31, y 1.25 − 0.15·1.3"},
                   {"212", "", "rgb@0.9375,1.12", "!0,150,255", "hand: level, none 0.1 down"},
+                  {"212", "",
+                   "seg@0.6,1.055>1.25,1.055;;seg@1.4,1.055>2.05,1.055;;seg@0.6,1.185>2.05,1.185",
+                   "0,150,255;;250,255,0;;0,255,255",
+                   "hand: the distribution function's legend stroke from 0.05 to 0.075 of the x "
+                   "span (x 0.55 to 1.325) in the fill, on to 0.1 (x 2.1) in the first "
+                   "derivative's slot; the density's at 0.05 down (y 1.185) from 0.55 to 2.1"},
                   {"212", "n增", "方差=2n=", "6.00", "hand: 2 · 3"},
                   {"212", "", "ink@5,0.0732", "25,0.5", "py: χ²(3) at 5"},
                   {"212", "α|u|^12,0.3", "α=", "0.007",

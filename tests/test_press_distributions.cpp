@@ -141,9 +141,10 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "", "rgb@3,0.0242", "0,255,255", "py: at t = −2.611"},
         {"202", "", "rgb@7.9,0.0287", "0,255,255", "py: at t = 2.507"},
         {"202", "", "rgb@3.6,0.066", "0,255,255", "py: where it climbs, t = −1.984"},
-        {"202", "", "rgb@9,0.33675;;rgb@9,0.33675", "0,150,255;;!255,128,0",
+        {"202", "", "rgb@9,0.33675;;rgb@9,0.33675;;count@9,0.3>9,0.37",
+         "0,150,255;;!255,128,0;;0,255,255:0-0",
          "hand: the ninth dot, −0.05 + 8.5 × 0.7 × 0.065, filled as its rim, not in the pen's "
-         "slot"},
+         "slot; no curve colour up and down through it"},
         {"202", "", "rgb@8,0.29125;;rgb@1,-0.02725", "0,150,255;;0,150,255",
          "hand: the eighth; the first, half a step up from the plot's foot"},
         {"202", "", "rgb@5.5,0.5;;rgb@5.5,-0.03;;rgb@12.5,0", "0,255,255;;0,255,255;;0,255,255",

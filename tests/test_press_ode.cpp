@@ -80,7 +80,9 @@ PRESS_TABLE(OdePresses, EveryButtonOfTheOdePages) {
         {"331", "特解", "=t;;rgb@-1.16,1.4;;rgb@-1.28,1.4", "1;;250,255,0;;!250,255,0",
          "hand: the one curve; 导数's swatch in y′'s colour from x min + 0.2 of 4 at y max − 0.15 "
          "of 4, nothing of it left of −1.2"},
-        {"331", "", "ink@1.5,0.9463", "-1.5,1.5", "py: y = x − 1 + 2e^−x at 1.5"},
+        {"331", "", "ink@1.5,0.9463;;count@0,0.9>0,1.1", "-1.5,1.5;;250,255,0:0-0",
+         "py: y = x − 1 + 2e^−x at 1.5; hand: its start (0, 1) marked in the curve's colour, "
+         "none of y′'s yellow about it (y′(0) = −1)"},
         {"331", "", "ink@1.5,0.5537", "-1.5,1.5", "py: y′ = 1 − 2e^−x at 1.5"},
         {"331", "", "bare@-1,-1.6321", "-1.5,1.5", "py: the curve from (−2, −2) not drawn"},
         {"331", "通解", "=t", "0", "hand: the family"},

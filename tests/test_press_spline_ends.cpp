@@ -20,6 +20,9 @@ PRESS_TABLE(SplineEndPresses, TheEndMomentsBendTheirOwnEnd) {
                   {"465", "", "rgb@0.3927,0.3822;;rgb@5.5,-0.7055;;rgb@0.7854,0.7071",
                    "0,255,255;;250,255,0;;255,100,100",
                    "py: the spline, sin 5.5 past the nodes, the node at h"},
+                  {"465", "", "count@0.7854,0.6>0.7854,0.8", "255,100,100:4-6",
+                   "hand: the node at h = π/4, a dot of radius 2 ringed as filled: its five "
+                   "pixels down the column, rim and all, in the second derivative's slot"},
                   {"465", "y″0增加*30", "y″0=", "3.000", "hand: thirty presses of 0.1"},
                   {"465", "", "y″n=", "0.000", "hand: the other end stays"},
                   {"465", "", "%y″0=;;%y″n=;;%n=", "0,255,255;;0,255,255;;0,255,255",

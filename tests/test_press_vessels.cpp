@@ -108,10 +108,14 @@ PRESS_TABLE(VesselPresses, TheDrainingVesselAndItsLevelCurve) {
 // by a tenth of the saved 1.6 − a: 0.34, then 0.214, 0.0754, −0.0771.
 PRESS_TABLE(VesselPresses, TheLiftedBodyAndThePlateStrip) {
     Run({
-        {"348", "^2,1.6", "ink@1.8,1.5", "0.5,2", "hand: top 1.6, its rings out of the water"},
+        {"348", "^2,1.6", "ink@1.8,1.5;;count@0.5,0.3>0.5,0.7", "0.5,2;;0,155,155:15-19",
+         "hand: top 1.6, its rings out of the water; the water's lines from the plot's foot "
+         "−0.2 every 0.01 of the y span 2.4, 17 of them (k = 21..37) across one column between "
+         "0.3 and 0.7, in (0, 155, 155)"},
         {"348", "", "bare@1.8,1.75", "0.5,2", "hand: nothing above the top's surface"},
         {"348", "", "rgb@0.5,1.08", "250,255,0", "hand: the layer's foot C − 0.12"},
-        {"348", "", "rgb@0.5,1.6", "250,255,0", "hand: the top's line"},
+        {"348", "", "rgb@0.5,1.6;;rgb@1.6,1.6", "250,255,0;;!250,255,0",
+         "hand: the top's line, which stops at the body's wall 1.8 − 0.5046"},
         {"348", "^2,1.4", "rgb@0.5,1.4", "250,255,0", "hand: the top's line at 1.4"},
         {"348", "", "rgb@0.5,1.6", "!250,255,0", "hand: the last top gone"},
         {"348", "", "ink@1.8,1.3", "0.5,2", "hand: the ring at 1.35"},
@@ -120,8 +124,7 @@ PRESS_TABLE(VesselPresses, TheLiftedBodyAndThePlateStrip) {
         {"348", "", "rgb@0.5,1.08", "!250,255,0", "hand: no layer while under water"},
         {"348", "", "rgb@0.5,1.4", "!250,255,0", "hand: the top's line at 1.4 gone"},
         {"349", "^2,1", "rgb@1.7,0.35", "255,100,100", "hand: h 0.28, the strip to 0.434"},
-        {"349", "", "rgb@1.7,0.25;;rgb@2.125,0.25;;rgb@1.5,0.25",
-         "250,255,0;;0,255,255;;0,255,255",
+        {"349", "", "rgb@1.7,0.25;;rgb@2.125,0.25;;rgb@1.5,0.25", "250,255,0;;0,255,255;;0,255,255",
          "hand: the plate below the strip; its right side x = 2 + 0.5y and its left x = 1.5 in "
          "the curve's slot"},
         {"349", "", "rgb@1.7,0.47", "250,255,0", "hand: above it"},
@@ -130,6 +133,9 @@ PRESS_TABLE(VesselPresses, TheLiftedBodyAndThePlateStrip) {
         {"349", "", "rgb@1.42,0.35", "!255,100,100", "hand: nor left of x = 1.5"},
         {"349", "", "rgb@1.7,0.6", "!250,255,0", "hand: nothing above the surface"},
         {"349", "", "rgb@0.8,0.28", "255,100,100", "hand: the strip's foot from the left edge"},
+        {"349", "", "seg@1.6,0.5>2.2,0.5;;seg@2.4,0.5>2.95,0.5", "0,255,255;;0,255,0",
+         "hand: the plate's top at the surface 0.5 closed across, x = 1.5 to 2.25, in the "
+         "curve's slot over the surface line; that line in the axes' green on to x max 3"},
         {"349", "→#3", "rgb@1.7,0.25", "!250,255,0", "hand: a 0.34, nothing below it"},
         {"349", "", "rgb@1.7,0.38", "255,100,100", "hand: the strip from a"},
         {"349", "←#3*3", "rgb@1.7,-0.05", "250,255,0", "hand: a −0.0771"},
