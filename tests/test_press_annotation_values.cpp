@@ -274,6 +274,8 @@ PRESS_TABLE(AnnotationValuePresses, TheSecondPlanesPanel) {
         {"355", "a#2*3", "a=", "-0.5", "hand: −0.2 − 0.3"},
         {"355", "减少#2", "=Meshy", "33", "hand: 50 × 2/3"},
         {"355", "增加#2*2", "=Meshy", "73", "hand: 33 → 49 → 73"},
+        {"355", "↑#2", "?=4.40;;?=1.10", ";;",
+         "hand: the upper z end up a tenth of the span 4, to 4.4; z's numbers 1.1 apart"},
     });
 }
 
