@@ -210,6 +210,14 @@ PRESS_TABLE(AnnotationValuePresses, TheEdgesOfAnUnevenBox) {
                    "255,60,200;;255,60,200",
                    "py: the first arrow halfway up π1; its head at the ray at 0.2's height"},
               });
+    // The same arrows of kind 2 stand both on the floor z = 0 and on π1.
+    RunScript("700DATA2(0,0.5,1.5,0,0,0,1,)\n700PLANE(0.7,5,29,10,1,0,0,0,3,0,2,0,5,0,0)\n"
+              "700ProjDomain(0.5,2.5,0.5,1.5)\n"
+              "700BoundaryVector(1,10,2,1,1,0,1.5,1,0,6.28,255,60,200)\n",
+              {
+                  {"2101", "", "rgb3@2.5,1.1014,2.902;;rgb3@2.5,1.1014,0",
+                   "255,60,200;;255,60,200", "py: the first arrow halfway, raised and on the floor"},
+              });
     // π1 z = x + y in a box of x in [0, 3], y in [0, 1], cut at z = 10 ×
     // 3/20 = 1.5: along (3s, s) the plane's height 4s passes 1.5 between s
     // = 0.37 and 0.38; the name at s = 0.37 (at 6s, the x span's for y, it
@@ -266,6 +274,8 @@ PRESS_TABLE(AnnotationValuePresses, TheSecondPlanesPanel) {
         {"355", "a#2*3", "a=", "-0.5", "hand: −0.2 − 0.3"},
         {"355", "减少#2", "=Meshy", "33", "hand: 50 × 2/3"},
         {"355", "增加#2*2", "=Meshy", "73", "hand: 33 → 49 → 73"},
+        {"355", "↑#2", "?=4.40;;?=1.10", ";;",
+         "hand: the upper z end up a tenth of the span 4, to 4.4; z's numbers 1.1 apart"},
     });
 }
 

@@ -65,6 +65,15 @@ PRESS_TABLE(CurvePresses, TheWaveFollowsTAndA) {
                    "py: t 1: 0.7001 between the halves, the half bump on 0.6 at x 1 up to 1.1"},
                   {"2100", "t减*4", "ink@2,0.42;;bare@2,0.7", "-9,1;;-9,1", "py: t 0.6, 0.4203"},
               });
+    // y = sin x over [1, 6] with the lines from its ends to the x axis (the
+    // plot's two options): upright at x = 1 from sin 1 = 0.8415 down to 0,
+    // at x = 6 from sin 6 = −0.2794 up to 0, nothing above the axis there.
+    RunScript(
+        "700Curve(0.4,3,44,13,3,-1,0,-1,7,-2,2,1,6,1,1)\n",
+        {
+            {"2100", "", "rgb@1,0.2;;rgb@6,-0.14;;rgb@6,0.3", "0,255,255;;0,255,255;;!0,255,255",
+             "py: low on the first line, halfway up the last; hand: it stops at the axis"},
+        });
 }
 
 } // namespace

@@ -117,6 +117,17 @@ PRESS_TABLE(LecturePresses, TheEquationAndDerivativePages) {
         {"362", "", "rgb@12,0.3457", "0,255,255", "py: y(12)"},
         {"362", "相平面", "rgb@0.4490,1.0015", "0,255,255", "py: (y, y') at 5"},
         {"362", "取消", "rgb@12,-1.2605", "250,255,0", "py: y'(12)"},
+        {"362", "↑", "?=-1.6;;?=-0.7", ";;",
+         "hand: the lower y end up a step 0.1 of the span 4, to −1.6; y's numbers from it a "
+         "quarter of 3.6 apart"},
+        {"362", "→", "?=15.825", "",
+         "hand: the lower x end up a step 0.1 of the span 31.5, to 1.65; x's middle number "
+         "halfway to 30"},
+        {"362", "↓#2", "?=0.83", "",
+         "hand: the upper y end down a step 0.1 of the span 3.6, to 1.64; y's fourth number "
+         "three quarters of the way from −1.6"},
+        {"362", "@35021", "?=f(x,y,y')=-ay'-b*y-cy^3+d*cos(e*x)", "",
+         "the page's text: Duffing's y'' = −ay' − by − cy³ + d cos(ex), named in the figure"},
         {"332", "", "rgb@10,-1.4780", "0,255,255", "py: y(10) of y'' + 0.3y' + y = cos x"},
         {"332", "", "rgb@20,1.2804", "250,255,0", "py: y'(20)"},
         {"332", "", "p=", "0.3000", "the script"},
