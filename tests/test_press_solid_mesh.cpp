@@ -17,7 +17,16 @@ PRESS_TABLE(MeshPresses, OnePressIsOneStep) {
          "hand: 50 × 1.5, a scene drawn once; the z tick at 1.25 to x 1.5 − 0.04 · 3 = 1.38, none "
          "at 1.32; the x tick at 0.75 to y 1.38"},
         {"310", "减少#2", "=Meshy", "33", "hand: 50 × 2/3"},
-        {"364", "增加", "=Meshx;;rgb3@0.7,0.03,0.4891;;%=Meshx:", "75;;218,166,166;;0,0,255",
+        {"364", "", "rgb3@0.5,0.5,0;;rgb3@0.5,0.5,-2.5", "100,150,227;;100,150,150",
+         "hand: z = x² − y² is 0 on x = y, half way up −2.5..2.5: its shadow on z = 0 from the "
+         "front side (0, 100, 255) toward 200 by 0.5, on the floor from the back side (0, 100, "
+         "100)"},
+        {"364", "open|平行坐标面|z=c|上移*2",
+         "rgb3@1.2,0.3,0.5;;rgb3@1.2,0.3,0;;rgb3@1.2,0.3,-2.5",
+         "199,125,60;;255,100,100;;250,255,0",
+         "hand: c = 0 + 2 × 5/20 = 0.5 under f(1.2, 0.3) = 1.35: the section at c in its own "
+         "colour, on z = 0 in the second derivative's, on the floor in the first's"},
+        {"364", "open|增加", "=Meshx;;rgb3@0.7,0.03,0.4891;;%=Meshx:", "75;;218,166,166;;0,0,255",
          "hand: a surface drawn twice, one step; python3: the upper mesh's line x = 0.7 (steps "
          "3/75 = 0.04) across the cell from the node y = 0 (steps 0.06), f there 0.49: t = ((0.7 "
          "+ 1.5)/3 + (0.49 + 2.5)/5)/2 = 0.6657 of the way from (255, 100, 100) toward 200; the "

@@ -68,6 +68,13 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
          "above f(0, 0) = 3, an x tick in the axes'; 3 − 0.3r² = 22.95/9 at r² = 1.5, the "
          "surfaces' meeting in the curve slot; the caption a line (about 24 px, 0.3 of 79 px a "
          "unit) above the floor's front corner"},
+        {"337", "", "rgb3@1.5,0,2.45;;rgb3@0,1.4,2.55;;rgbi@0.5,0.5",
+         "0,100,235;;114,143,231;;255,128,0",
+         "hand: the wall at D's front edge x = 1.5 (y = 0, from f = 2.325 up to the mean 2.55) "
+         "from the back side (0, 100, 100) toward the front (0, 100, 255) by (1.5 + 2)/4: blue "
+         "100 + 155 · 0.875; the mean plane's line x = 0 at y = 1.4 (above f = 2.412) from the "
+         "lower mesh (50, 100, 255) toward 200 by 0.5 − (2.55/4 − 0.5)/2 = 0.43125; the inset "
+         "over D in the pen"},
         {"337", "减少#2", "=Meshy", "33", "hand: 50 × 2/3"},
         {"337", "增加#2*2", "=Meshy", "73", "hand: 33 → 49 → 73"},
         {"337", "", "rgb3@0,1.5,1.2;;rgb3@0,1.5,2.5", "0,255,255;;!0,255,255",
