@@ -49,6 +49,9 @@ PRESS_TABLE(MeshPresses, OnePressIsOneStep) {
         {"345", "减少*3", "=Meshx", "58", "hand: 200 → 133 → 88 → 58"},
         {"345", "减少*6", "=Meshx", "5", "hand: 38, 25, 16, 10, 6, then 4 held at 5"},
         {"345", "增加", "=Meshx", "7", "hand: 5 × 1.5 = 7.5"},
+        {"311", "", "rgb3@1,1,-2.5;;rgb3@-1.2,1.2,-2.5", "250,255,0;;250,255,0",
+         "hand: z = x² − y² meets c = 0 on x = ±y, its contour on the floor in the first "
+         "derivative's colour"},
         {"311", "减少*3", "=Meshx", "14", "hand: 50 → 33 → 22 → 14"},
         {"311", "增加*3", "=Meshx", "46", "hand: 14 → 21 → 31 → 46"},
         {"337", "增加*3", "=Meshx", "168", "hand: 50 → 75 → 112 → 168"},

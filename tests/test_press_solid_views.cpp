@@ -315,6 +315,9 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
          "hand: on the plane y = 1 the upright through x = 0 in the pen, from −2.5 to 2.5"},
         {"364", "z=c|上移*2", "rgb3@1.2,0,0.5", "255,128,0",
          "hand: on the plane z = c = 0.5 the line y = 0 in the pen, from x −1.5 to 1.5"},
+        {"364", "打开投影", "rgbi@1.2,0.3", "199,125,60",
+         "hand: the inset shows the section z = c = 0.5 (f(1.2, 0.3) = 1.35 above it) in its "
+         "own colour"},
         {"342", "矩形|^0.5,-0.3,0", "rgb3@0.45,-0.25,0;;rgb3@0.38,-0.19,1.9459",
          "0,150,255;;198,142,134",
          "hand: the element 0.15 either side of (0.5, −0.3) filled on the floor in the fill "
