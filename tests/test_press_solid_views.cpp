@@ -307,8 +307,10 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
         {"343", "", "rgb3@0.2861,0.8583,0.6834", "255,100,100", "py: the θ0 one, 0.85 of the way"},
         {"343", "", "rgb3@0.1683,0.5049,0.3417", "0,150,255", "py: the cone to (r0, θ0, φ)"},
         {"343", "", "rgb3@0.2,0.6,0", "0,255,255", "py: the wedge below it on the floor"},
-        {"364", "坐标面", "rgb3@1,1.5,0", "255,100,100",
-         "hand: the plane z = 0 outlined in the second derivative's colour, its far side y = 1.5"},
+        {"364", "坐标面", "rgb3@1,1.5,0;;rgb3@0,1.5,-1.2;;rgb3@1.5,0,-1.2",
+         "255,100,100;;250,255,0;;0,255,255",
+         "hand: the plane z = 0 outlined in the second derivative's colour, its far side y = 1.5; "
+         "the lower half of x = 0 in the first derivative's, of y = 0 in the curve slot"},
         {"364", "平行坐标面|x=c", "rgb3@1,0.75,2.5", "255,128,0",
          "hand: the plane x = 1 outlined in the pen up to the box's top z = 2.5"},
         {"364", "y=c", "rgb3@0,1,1.8", "255,128,0",
@@ -323,6 +325,9 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
          "hand: the element 0.15 either side of (0.5, −0.3) filled on the floor in the fill "
          "slot; py: on z = 2 − 0.3x² − 0.3y² = 1.9459 from the front side (0, 100, 255) toward "
          "(255, 155, 100) by z/2.5 = 0.7783"},
+        {"342", "有向", "rgb3@0.725,-0.075,2.348", "0,150,255",
+         "hand: (P, Q, R) = (0.3, 0.3, 0.6) from (0.5, −0.3, f = 1.898) in the fill slot, three "
+         "quarters along"},
     });
     // Page 341's frame with z from 0 to 5: dr is a share of the x–y diagonal √12.5, so the
     // element at (1.5, 0.3) ends at r0 + 0.3536 = 1.8833, not r0 + 0.1 · √31.25 = 2.0887; its
