@@ -21,8 +21,7 @@ PRESS_TABLE(MeshPresses, OnePressIsOneStep) {
          "hand: z = x² − y² is 0 on x = y, half way up −2.5..2.5: its shadow on z = 0 from the "
          "front side (0, 100, 255) toward 200 by 0.5, on the floor from the back side (0, 100, "
          "100)"},
-        {"364", "open|平行坐标面|z=c|上移*2",
-         "rgb3@1.2,0.3,0.5;;rgb3@1.2,0.3,0;;rgb3@1.2,0.3,-2.5",
+        {"364", "open|平行坐标面|z=c|上移*2", "rgb3@1.2,0.3,0.5;;rgb3@1.2,0.3,0;;rgb3@1.2,0.3,-2.5",
          "199,125,60;;255,100,100;;250,255,0",
          "hand: c = 0 + 2 × 5/20 = 0.5 under f(1.2, 0.3) = 1.35: the section at c in its own "
          "colour, on z = 0 in the second derivative's, on the floor in the first's"},

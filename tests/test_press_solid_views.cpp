@@ -26,6 +26,9 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
          "φ step of 6.28/M would put its 23rd line, in that line's colour"},
         {"378", "减少*3", "=Meshx", "14", "hand: 50 → 33 → 22 → 14"},
         {"378", "增加#2", "=Meshy", "75", "hand: 50 × 1.5"},
+        {"379", "", "rgb3@1.0607,1.0607,0.675", "250,255,0",
+         "hand: the lower z = 0.3r² on its rim r = 1.5 at θ = π/4, between two cells' walls, in "
+         "the first derivative's colour"},
         {"379", "增加*3", "=Meshx;;rgb3@1.488,-1.6,1.1", "168;;0,255,0",
          "hand: 50 → 75 → 112 → 168; the z tick at 1.1 to x 1.6 − 0.04 · 3.2 = 1.472"},
         {"379", "减少#2*2", "=Meshy", "22", "hand: 50 → 33 → 22"},
