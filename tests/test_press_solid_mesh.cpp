@@ -51,9 +51,10 @@ PRESS_TABLE(MeshPresses, OnePressIsOneStep) {
         {"311", "", "rgb3@1,1,-2.5;;rgb3@-1.2,1.2,-2.5", "250,255,0;;250,255,0",
          "hand: z = x² − y² meets c = 0 on x = ±y, its contour on the floor in the first "
          "derivative's colour"},
-        {"311", "上移", "rgb3@0.7,0.4899,0", "255,100,100",
-         "hand: c = 0 + 5/20 = 0.25, met where x² − y² = 0.25: y = √(0.49 − 0.25) at x = 0.7; "
-         "its contour on z = 0 in the second derivative's colour"},
+        {"311", "下移", "z= ;;rgb3@0.3,0.5831,0", "-0.250;;255,100,100",
+         "hand: c = 0 − 5/20 = −0.25, met where y² − x² = 0.25: y = √(0.25 + 0.09) at x = 0.3, "
+         "the band ±0.025 of it widest across y; its contour on z = 0 in the second derivative's "
+         "colour"},
         {"311", "减少*3", "=Meshx", "14", "hand: 50 → 33 → 22 → 14"},
         {"311", "增加*3", "=Meshx", "46", "hand: 14 → 21 → 31 → 46"},
         {"337", "增加*3", "=Meshx", "168", "hand: 50 → 75 → 112 → 168"},
