@@ -26,6 +26,9 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
          "φ step of 6.28/M would put its 23rd line, in that line's colour"},
         {"378", "减少*3", "=Meshx", "14", "hand: 50 → 33 → 22 → 14"},
         {"378", "增加#2", "=Meshy", "75", "hand: 50 × 1.5"},
+        {"379", "", "rgb3@1.0607,1.0607,0.675", "250,255,0",
+         "hand: the lower z = 0.3r² on its rim r = 1.5 at θ = π/4, between two cells' walls, in "
+         "the first derivative's colour"},
         {"379", "增加*3", "=Meshx;;rgb3@1.488,-1.6,1.1", "168;;0,255,0",
          "hand: 50 → 75 → 112 → 168; the z tick at 1.1 to x 1.6 − 0.04 · 3.2 = 1.472"},
         {"379", "减少#2*2", "=Meshy", "22", "hand: 50 → 33 → 22"},
@@ -68,6 +71,13 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
          "above f(0, 0) = 3, an x tick in the axes'; 3 − 0.3r² = 22.95/9 at r² = 1.5, the "
          "surfaces' meeting in the curve slot; the caption a line (about 24 px, 0.3 of 79 px a "
          "unit) above the floor's front corner"},
+        {"337", "", "rgb3@1.5,0,2.45;;rgb3@0,1.4,2.55;;rgbi@0.5,0.5",
+         "0,100,235;;114,143,231;;255,128,0",
+         "hand: the wall at D's front edge x = 1.5 (y = 0, from f = 2.325 up to the mean 2.55) "
+         "from the back side (0, 100, 100) toward the front (0, 100, 255) by (1.5 + 2)/4: blue "
+         "100 + 155 · 0.875; the mean plane's line x = 0 at y = 1.4 (above f = 2.412) from the "
+         "lower mesh (50, 100, 255) toward 200 by 0.5 − (2.55/4 − 0.5)/2 = 0.43125; the inset "
+         "over D in the pen"},
         {"337", "减少#2", "=Meshy", "33", "hand: 50 × 2/3"},
         {"337", "增加#2*2", "=Meshy", "73", "hand: 33 → 49 → 73"},
         {"337", "", "rgb3@0,1.5,1.2;;rgb3@0,1.5,2.5", "0,255,255;;!0,255,255",
@@ -300,6 +310,27 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
         {"343", "", "rgb3@0.2861,0.8583,0.6834", "255,100,100", "py: the θ0 one, 0.85 of the way"},
         {"343", "", "rgb3@0.1683,0.5049,0.3417", "0,150,255", "py: the cone to (r0, θ0, φ)"},
         {"343", "", "rgb3@0.2,0.6,0", "0,255,255", "py: the wedge below it on the floor"},
+        {"364", "坐标面", "rgb3@1,1.5,0;;rgb3@0,1.5,-1.2;;rgb3@1.5,0,-1.2",
+         "255,100,100;;250,255,0;;0,255,255",
+         "hand: the plane z = 0 outlined in the second derivative's colour, its far side y = 1.5; "
+         "the lower half of x = 0 in the first derivative's, of y = 0 in the curve slot"},
+        {"364", "平行坐标面|x=c", "rgb3@1,0.75,2.5", "255,128,0",
+         "hand: the plane x = 1 outlined in the pen up to the box's top z = 2.5"},
+        {"364", "y=c", "rgb3@0,1,1.8", "255,128,0",
+         "hand: on the plane y = 1 the upright through x = 0 in the pen, from −2.5 to 2.5"},
+        {"364", "z=c|上移*2", "rgb3@1.2,0,0.5", "255,128,0",
+         "hand: on the plane z = c = 0.5 the line y = 0 in the pen, from x −1.5 to 1.5"},
+        {"364", "打开投影", "rgbi@1.2,0.3", "199,125,60",
+         "hand: the inset shows the section z = c = 0.5 (f(1.2, 0.3) = 1.35 above it) in its "
+         "own colour"},
+        {"342", "矩形|^0.5,-0.3,0", "rgb3@0.45,-0.25,0;;rgb3@0.38,-0.19,1.9459",
+         "0,150,255;;198,142,134",
+         "hand: the element 0.15 either side of (0.5, −0.3) filled on the floor in the fill "
+         "slot; py: on z = 2 − 0.3x² − 0.3y² = 1.9459 from the front side (0, 100, 255) toward "
+         "(255, 155, 100) by z/2.5 = 0.7783"},
+        {"342", "有向", "rgb3@0.725,-0.075,2.348", "0,150,255",
+         "hand: (P, Q, R) = (0.3, 0.3, 0.6) from (0.5, −0.3, f = 1.898) in the fill slot, three "
+         "quarters along"},
     });
     // Page 341's frame with z from 0 to 5: dr is a share of the x–y diagonal √12.5, so the
     // element at (1.5, 0.3) ends at r0 + 0.3536 = 1.8833, not r0 + 0.1 · √31.25 = 2.0887; its
