@@ -168,8 +168,8 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "hand: the test figure names its axes x along and p up, then writes the origin o"},
         {"202/1800", "@20,0.07", "σ =#1", "4.876", "py: 82.5 / χ²_0.95(9), 16.918978"},
         {"202/1800", "", "σ =#2", "24.811", "py: 82.5 / χ²_0.05(9), 3.325113"},
-        {"202/1800", "", "S =;;χ    (;;χ    (#2", "9.167;;9;;9",
-         "hand: 82.5 / 9; both quantiles' degrees of freedom n − 1"},
+        {"202/1800", "", "S =;;χ    (;;χ    (#2;;χ    (_#1;;χ    (_#2", "9.167;;9;;9;;2;;2",
+         "hand: 82.5 / 9; both quantiles' degrees of freedom n − 1, each χ squared"},
         {"202/1800", "",
          "at@6,0.1484;;at@22,0.1484;;at@10,0.134;;at@10,0.118;;at@26.8,0.134;;at@26.8,0.118",
          "χ    (;;χ    (;;σ =;;σ =;;S =;;n=",
@@ -187,7 +187,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/1800", "", "σ =#2;;rgb@12,0.0596;;rgb@6,0.0867", "30.551;;0,255,255;;0,255,255",
          "py: α 0.05, 82.5 / 2.700389; σ²'s density f₉(82.5/x) · 82.5/x², 0.059618 at 12, "
          "0.086728 at 6 (mpmath)"},
-        {"202/2600", "@0,0.2", "u=", "0.527", "py: (5.5 − 5)/(3/√10)"},
+        {"202/2600", "@0,0.2", "u=;;at@0.527,0", "0.527;;u=",
+         "py: (5.5 − 5)/(3/√10); hand: accepted, written at u on the axis, the row fitting "
+         "below it (y from −0.05)"},
         {"202/2600", "", "u    = ", "1.960", "py: NormalDist u_0.975 (α 0.05)"},
         {"202/2600", "", "%u=;;%u    = ;;%接受域u:下限 ;;%上限 ",
          "0,255,255;;0,255,255;;0,255,255;;0,255,255", "hand: the read-outs in the curve slot"},
