@@ -13,7 +13,8 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentysixth: P26; --twentyseventh: P27;
 --twentyeighth: P28; --twentyninth: P29;
 --thirtieth: P30; --thirtyfirst: P31;
---thirtysecond: P32; --thirtythird: P33)
+--thirtysecond: P32; --thirtythird: P33;
+--thirtyfourth: P34)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3635,6 +3636,124 @@ P33 = [
  ("src/catalog/math/explicit_catalogue.cpp", "return s * x;", "return -s * x;", "D"),
 ]
 
+P34 = [
+ # calculus
+ # page 381: after t增 — t triples (t: 12.000) instead of doubling
+ ('src/calculus/ball_curve.cpp', 'if (TextButton(pDC, xs[4], ys[4], Gbk(u8"t增")) && longer) m_dTimeT *= 2;', 'if (TextButton(pDC, xs[4], ys[4], Gbk(u8"t增")) && longer) m_dTimeT *= 3;', 'B'),
+ # page 382: after R增 — the ball grows by two pixels instead of one
+ ('src/calculus/ball_surface.cpp', '        ++m_nBallRadius;\n        m_bSelectionPending = 1;\n    }\n    if (TextButton(pDC, xs[4]', '        m_nBallRadius += 2;\n        m_bSelectionPending = 1;\n    }\n    if (TextButton(pDC, xs[4]', 'B'),
+ # page 300: after ε增加 — ε grows by half instead of a quarter, the band widens more
+ ('src/calculus/epsilon_delta.cpp', 'constexpr double kScaleUp = 1.25;', 'constexpr double kScaleUp = 1.5;', 'B'),
+ # page 381: after λ减 — λ drops by two steps instead of one
+ ('src/calculus/ball_curve.cpp', '{u8"λ减", &CPemroView::m_dSavedLambda, -1, 0},', '{u8"λ减", &CPemroView::m_dSavedLambda, -2, 0},', 'B'),
+ # page 381: after x0右移 — the start point moves left instead of right
+ ('src/calculus/ball_curve.cpp', '{u8"x0右移", &CPemroView::m_dX0, 1, 0},', '{u8"x0右移", &CPemroView::m_dX0, -1, 0},', 'B'),
+ # page 382: opening — the y0 read-out prints x0 (1.500 instead of 0.000)
+ ('src/calculus/ball_surface.cpp', '{u8"初始点x0 ", m_dX0}, {"y0 ", m_dY0}},', '{u8"初始点x0 ", m_dX0}, {"y0 ", m_dX0}},', 'R'),
+ # page 382: opening — the t: read-out prints the step h instead of the time t
+ ('src/calculus/ball_surface.cpp', '{{"t:", m_dTimeT}, {u8"阻尼系数μ ", m_dSavedMu}, {u8"迭代步长h ", m_dOdeStep}},', '{{"t:", m_dOdeStep}, {u8"阻尼系数μ ", m_dSavedMu}, {u8"迭代步长h ", m_dOdeStep}},', 'R'),
+ # page 314: after 最小二乘法 — the b= read-out prints the intercept a instead of the slope b
+ ('src/calculus/least_squares.cpp', 'm_adCoefSurfF[1] = fit.b;', 'm_adCoefSurfF[1] = fit.a;', 'S'),
+ # solid
+ # page 365: opening — the walls' green channel is mixed from the back colour's red
+ ('src/solid/surface_mesh.cpp', 'return solid::PackRGB(u * front[0] + (1 - u) * back[0], u * front[1] + (1 - u) * back[1],', 'return solid::PackRGB(u * front[0] + (1 - u) * back[0], u * front[1] + (1 - u) * back[0],', 'S'),
+ # page 364: opening — the mesh and shadow tints take their green from the blue channel
+ ('src/solid/surface_mesh.cpp', 'COLORREF Tinted(double t, double toward, const double* base) const {\n        return solid::PackRGB(solid::Blend(t, toward, base[0]), solid::Blend(t, toward, base[1]),', 'COLORREF Tinted(double t, double toward, const double* base) const {\n        return solid::PackRGB(solid::Blend(t, toward, base[0]), solid::Blend(t, toward, base[2]),', 'S'),
+ # page 365: opening — the walls' blue channel is mixed from the front colour's red
+ ('src/solid/surface_mesh.cpp', '                              u * front[2] + (1 - u) * back[2]);', '                              u * front[0] + (1 - u) * back[2]);', 'S'),
+ # page 365: opening — the lower surface's mesh takes a darker tint
+ ('src/solid/surface_mesh.cpp', 'COLORREF LowerMesh(double g0) const { return Tinted(T1(g0), 200, m_tints[kLowerTint]); }', 'COLORREF LowerMesh(double g0) const { return Tinted(T1(g0), 150, m_tints[kLowerTint]); }', 'D'),
+ # page 364: opening — the shadow on the xoy plane takes a darker tint
+ ('src/solid/surface_mesh.cpp', 'COLORREF XoyShadowAt(double h) const { return Tinted(h, 200, m_tints[kFrontTint]); }', 'COLORREF XoyShadowAt(double h) const { return Tinted(h, 150, m_tints[kFrontTint]); }', 'D'),
+ # stats
+ # page 212: after 期望 — the expectation read-out and its dot are switched off instead of on
+ ('src/stats/discrete_demo.cpp', '        m_bSavedShowMean = 1;\n        m_bLoadScriptSettings = 0;\n    }\n    if (TextButton(pDC, x, m_nPlotTop + 22, T().variance)) {', '        m_bSavedShowMean = 0;\n        m_bLoadScriptSettings = 0;\n    }\n    if (TextButton(pDC, x, m_nPlotTop + 22, T().variance)) {', 'B'),
+ # page 212: opening — the axis names n and p are swapped
+ ('src/stats/discrete_demo.cpp', '               n == 1 ? T().bernoulli : T().binomial, m_crCurveSetting);\n    DrawFunctionGraph(pDC, 1, 0, 1.0, 1.0, CString("n"), CString("p"));', '               n == 1 ? T().bernoulli : T().binomial, m_crCurveSetting);\n    DrawFunctionGraph(pDC, 1, 0, 1.0, 1.0, CString("p"), CString("n"));', 'S'),
+ # page 212: opening — the probability dots are drawn larger
+ ('src/stats/discrete_demo.cpp', 'constexpr int kDotRadius = 3;', 'constexpr int kDotRadius = 4;', 'D'),
+ # page 202: after a click in the figure — the data dots are drawn smaller
+ ('src/stats/interval_demo.cpp', 'constexpr int kDotRadius = 3;', 'constexpr int kDotRadius = 2;', 'D'),
+ # page 212: hypergeometric figure — the x range starts at -2 instead of -1
+ ('src/stats/discrete_demo.cpp', '    m_adSavedWorldRange[0] = -1;\n    m_adSavedWorldRange[1] = m_nSavedCountN + 1.0;', '    m_adSavedWorldRange[0] = -2;\n    m_adSavedWorldRange[1] = m_nSavedCountN + 1.0;', 'D'),
+ # numeric
+ # page 312: after ε增加 — ε grows four times instead of two
+ ('src/numeric/root_demo.cpp', 'constexpr double kEpsilonUp = 2.0;', 'constexpr double kEpsilonUp = 4.0;', 'B'),
+ # page 204: after ε增加 — ε grows by half instead of a quarter
+ ('src/numeric/power_demo.cpp', 'constexpr double kPowerEpsilonGrow = 1.25;', 'constexpr double kPowerEpsilonGrow = 1.5;', 'B'),
+ # page 312: after ε减少 — ε drops to a quarter instead of a half
+ ('src/numeric/root_demo.cpp', 'constexpr double kEpsilonDown = 0.5;', 'constexpr double kEpsilonDown = 0.25;', 'B'),
+ # page 204: after ε减少 — ε halves instead of shrinking by a fifth
+ ('src/numeric/power_demo.cpp', 'constexpr double kPowerEpsilonShrink = 0.8;', 'constexpr double kPowerEpsilonShrink = 0.5;', 'B'),
+ # page 204: opening — the matrix columns stand closer together
+ ('src/numeric/power_demo.cpp', 'const double colW = m_dXSpan / (n + 2);', 'const double colW = m_dXSpan / (n + 3);', 'R'),
+ # page 213: opening — the matrix columns stand closer together
+ ('src/numeric/qr_demo.cpp', 'const double dx = m_dXSpan / (order + 1);', 'const double dx = m_dXSpan / (order + 2);', 'R'),
+ # page 464: opening — the Q= read-out has five decimals instead of six
+ ('src/numeric/regression_demo.cpp', 'label(0, slots.LabelX(0), "Q=", 6, q);', 'label(0, slots.LabelX(0), "Q=", 5, q);', 'R'),
+ # page 205: opening — the matrix columns stand closer together
+ ('src/numeric/iterative_demo.cpp', 'const double dx = m_dXSpan / (n + 1);\n    auto colX', 'const double dx = m_dXSpan / (n + 2);\n    auto colX', 'R'),
+ # page 200: opening — the table columns stand closer together
+ ('src/numeric/descent_demo.cpp', 'DrawLabelValue(pDC, m_dXMin + j * m_dXSpan / (n + 2),', 'DrawLabelValue(pDC, m_dXMin + j * m_dXSpan / (n + 3),', 'R'),
+ # page 200: opening — the table rows stand closer together
+ ('src/numeric/descent_demo.cpp', 'm_dYMax - (i + 1) * m_dYSpan / (n + 3), "", m_nDecimals, v,', 'm_dYMax - (i + 1) * m_dYSpan / (n + 4), "", m_nDecimals, v,', 'R'),
+ # page 201: opening — the last column of the augmented matrix is not written
+ ('src/numeric/gauss_demo.cpp', '        for (int j = 0; j <= last; ++j)', '        for (int j = 0; j < last; ++j)', 'R'),
+ # page 464: opening — the coefficient labels read a1..a4 instead of a0..a3
+ ('src/numeric/regression_demo.cpp', 'label(j + 1, slots.LabelX(j + 1), "a", 0, j);', 'label(j + 1, slots.LabelX(j + 1), "a", 0, j + 1);', 'R'),
+ # catalog
+ # page 231: opening — the y range starts at the x minimum (-4 instead of -3)
+ ('src/catalog/panels_steps.cpp', '        m_dYMin = drawn[2];', '        m_dYMin = drawn[0];', 'S'),
+ # page 231: opening — the y range ends at the x maximum (4 instead of 3)
+ ('src/catalog/panels_steps.cpp', '        m_dYMax = drawn[3];', '        m_dYMax = drawn[1];', 'S'),
+ # page 501: opening — the axis ticks are longer
+ ('src/catalog/graph_function.cpp', 'constexpr int kTickLength = 4;', 'constexpr int kTickLength = 6;', 'D'),
+ # page 231: opening — the rows of coefficient read-outs stand further apart
+ ('src/catalog/panels_steps.cpp', 'std::max(rowStep, (m_nBaseCharHeight + m_nFontStep + 4) * m_dYSpan / m_nPlotHeight);', 'std::max(rowStep, (m_nBaseCharHeight + m_nFontStep + 8) * m_dYSpan / m_nPlotHeight);', 'D'),
+ # page 233: opening — the frame leaves a wider margin right of the plot
+ ('src/catalog/graph_function.cpp', 'constexpr int kFrameRightMargin = 20;', 'constexpr int kFrameRightMargin = 24;', 'D'),
+ # script
+ # page 360: opening — the plane's y coefficient is read from c instead of b
+ ('src/script/annotation_lines.cpp', 'v->m_adCoefSurfF[4] = v->m_adCoefSurfG[4] = plane.b;', 'v->m_adCoefSurfF[4] = v->m_adCoefSurfG[4] = plane.c;', 'S'),
+ # page 360: opening — the plane's constant is read from b instead of c
+ ('src/script/annotation_lines.cpp', 'v->m_adCoefSurfF[5] = v->m_adCoefSurfG[5] = plane.c;', 'v->m_adCoefSurfF[5] = v->m_adCoefSurfG[5] = plane.b;', 'S'),
+ # page 2100: opening — the cursor's y goes to the Line2 start point instead of its end
+ ('src/script/annotation_lines.cpp', '    PlanePointOrCursor(&x2, &y2);\n', '    PlanePointOrCursor(&x2, &y1);\n', 'S'),
+ # page 2100: vectors figure — the DotVector dot is drawn larger
+ ('src/script/annotation_vectors.cpp', 'constexpr int kDotVectorRadius = 3;', 'constexpr int kDotVectorRadius = 4;', 'D'),
+ # page 360: opening — the Line_Point dot is drawn larger
+ ('src/script/annotation_lines.cpp', 'constexpr int kDotRadius = 3;', 'constexpr int kDotRadius = 4;', 'D'),
+ # libraries (math/)
+ # page 314: after 最小二乘法 — the linear fit's b uses the x² sums, the line and b= change
+ ('src/calculus/math/least_squares.cpp', 'fit.b = Sxz / Sxx;', 'fit.b = Sxq / Sxx;', 'S'),
+ # page 368: opening — the regular polygon is drawn with the wrong angle step
+ ('src/calculus/math/polygons.cpp', 'const double twoPi = 2.0 * std::acos(-1.0);', 'const double twoPi = 2.0 * std::acos(1.0);', 'D'),
+ # page 314: after y=a+bx+cx^2 and 最小二乘法 — the quadratic fit's b is wrong
+ ('src/calculus/math/least_squares.cpp', 'fit.b = (Sxz * Sqq - Sqz * Sxq) / D;', 'fit.b = (Sxz * Sqq - Sqz * Sxx) / D;', 'S'),
+ # page 364: opening — the scene's origin moves left
+ ('src/solid/math/scene_math.cpp', 's.originX = left + (right - left) / 3;', 's.originX = left + (right - left) / 4;', 'D'),
+ # page 364: opening — the corner inset stands lower
+ ('src/solid/math/scene_math.cpp', 's.insetBottom = s.originY - 2 * s.scaleZ / 3;', 's.insetBottom = s.originY - s.scaleZ / 3;', 'D'),
+ # page 365: opening — the scene's x scale shrinks
+ ('src/solid/math/scene_math.cpp', 's.scaleX = (bottom - top) / 4;', 's.scaleX = (bottom - top) / 5;', 'D'),
+ # page 364: opening — the corner inset's right end follows the x scale instead of the y scale
+ ('src/solid/math/scene_math.cpp', 's.insetRight = s.originX + s.scaleY;', 's.insetRight = s.originX + s.scaleX;', 'S'),
+ # page 202: after a click in the figure — the lower end μ1 of the interval is wider
+ ('src/stats/math/inference.cpp', 'r.lower = r.location - r.q2 * e;', 'r.lower = r.location - r.q2 * 2 * e;', 'R'),
+ # page 202: after a click in the figure — the sample mean x̄ and the interval shift
+ ('src/stats/math/inference.cpp', 'return n > 0 ? sum / n : 0.0;', 'return n > 0 ? sum / (n + 1) : 0.0;', 'R'),
+ # page 367: opening — the Romberg table's trapezoid column is wrong
+ ('src/numeric/math/romberg.cpp', 't->r[r][0] = (t->r[r - 1][0] + h * sum) / 2;', 't->r[r][0] = (t->r[r - 1][0] + h * sum) / 3;', 'R'),
+ # page 367: opening — the Romberg table halves h by four
+ ('src/numeric/math/romberg.cpp', '        h /= 2;\n', '        h /= 4;\n', 'R'),
+ # page 212: opening — axis numbers under 1 take three decimals
+ ('src/catalog/math/graph_axes.cpp', '        d = 2;\n', '        d = 3;\n', 'R'),
+ # page 503: opening — the foci of the hyperbola move (c from a²-b²)
+ ('src/catalog/math/classical_curves.cpp', 'const double c = std::sqrt(a * a + b * b);', 'const double c = std::sqrt(a * a - b * b);', 'D'),
+ # page 503: opening — the first focus lands on the y axis
+ ('src/catalog/math/classical_curves.cpp', '    if (realAxisX) {\n        *f1 = {c, 0};', '    if (realAxisX) {\n        *f1 = {0, c};', 'S'),
+]
+
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
          ("--ninth", P9), ("--tenth", P10), ("--eleventh", P11),
@@ -3647,7 +3766,8 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentysixth", P26), ("--twentyseventh", P27),
          ("--twentyeighth", P28), ("--twentyninth", P29),
          ("--thirtieth", P30), ("--thirtyfirst", P31),
-         ("--thirtysecond", P32), ("--thirtythird", P33)]
+         ("--thirtysecond", P32), ("--thirtythird", P33),
+         ("--thirtyfourth", P34)]
 
 
 def run(cmd, cwd, **kw):
