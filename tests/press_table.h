@@ -41,9 +41,9 @@
 // written there);
 // "gap@A>B": the top of B stands `expected` "n:tol" window pixels (within
 // tol) below the top of A, each the first control so labelled, else the
-// first piece that is exactly that text ("text#k": the k-th such piece;
-// a place worked out from the
-// layout: the character cell, the line spacing, the script's numbers);
+// first piece that is exactly that text ("text#k": the k-th such piece),
+// a place worked out from the layout: the character cell, the line
+// spacing, the script's numbers;
 // "px@A+c,d": some window pixel within two of the point c character
 // columns (of the page's cell width) from the window's left edge and d
 // pixels below the top of A (as for gap@) has the colour `expected`
