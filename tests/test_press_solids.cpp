@@ -350,6 +350,13 @@ PRESS_TABLE(SolidPresses, ModeAndCancelButtons) {
          "py: the upper mesh's line x = 0.9 from the node y = −0.6 (cells 3/50), f = 0.45: "
          "t = ((0.9 + 1.5)/3 + (0.45 + 2.5)/5)/2 = 0.695 of the way from (255, 100, 100) "
          "toward 200; a third of the cell along"},
+        {"364", "",
+         "seg3@-1.4,-1.5,-2.5>-0.9,-1.5,-2.5;;seg3@-1.5,-1.2,-2.5>-1.5,0.8,-2.5;;"
+         "count3@1.5,-1.53,-2.2>1.5,-1.47,-1.5",
+         "0,255,255;;0,255,255;;0,255,0:0-2",
+         "hand: the inner box (x, y ±1.5, z ±2.5) draws the back edges at its corner "
+         "(−1.5, −1.5, −2.5) in the curve slot; the outer box, a hair wider at y = −1.5, is "
+         "outlined in that slot too: no axes green along its upright at x = 1.5, y = −1.5"},
         {"364", "平行坐标面", "?x=c", "", "hand: the planes offered"},
         {"364", "取消", "!x=c", "", "hand: back to the surface alone"},
         {"364", "坐标面", "!x=c", "", "hand: the coordinate planes take no choice"},

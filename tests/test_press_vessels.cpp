@@ -123,7 +123,9 @@ PRESS_TABLE(VesselPresses, TheLiftedBodyAndThePlateStrip) {
         {"348", "^2,0.5", "rgb@0.5,0.8", "250,255,0", "hand: h kept at b, the top at 0.8"},
         {"348", "", "rgb@0.5,1.08", "!250,255,0", "hand: no layer while under water"},
         {"348", "", "rgb@0.5,1.4", "!250,255,0", "hand: the top's line at 1.4 gone"},
-        {"349", "^2,1", "rgb@1.7,0.35", "255,100,100", "hand: h 0.28, the strip to 0.434"},
+        {"349", "^2,1", "rgb@1.7,0.35;;seg@1.55,0.2>2.05,0.2", "255,100,100;;0,255,255",
+         "hand: h 0.28, the strip to 0.434; the plate's foot a = 0.2 from 1.5 to 2.1 in the "
+         "curve's slot, over the fill"},
         {"349", "", "rgb@1.7,0.25;;rgb@2.125,0.25;;rgb@1.5,0.25", "250,255,0;;0,255,255;;0,255,255",
          "hand: the plate below the strip; its right side x = 2 + 0.5y and its left x = 1.5 in "
          "the curve's slot"},

@@ -425,7 +425,6 @@ void CPemroView::DrawPlatePicture(CDC* pDC) {
     const auto right = [&](double y) { return mid + EvalF(y, m_nFuncUpper); };
     DrawLineWorld(pDC, m_dXMin, b, left(b), b, m_crAxes);
     DrawFunctionGraph(pDC, 1, 0, 0.0, 0.001, "", "");
-    DrawLineWorld(pDC, left(a), a, right(a), a, m_crCurveSetting);
     const double stripTop = h + 0.07 * YSpan;
     double prev = a;
     bool inStrip = false;
@@ -442,6 +441,8 @@ void CPemroView::DrawPlatePicture(CDC* pDC) {
         DrawLineWorld(pDC, right(prev), prev, right(y), y, m_crCurveSetting);
         prev = y;
     });
+    // The plate's lower and upper edges last, so its first fill row does not hide the lower one.
+    DrawLineWorld(pDC, left(a), a, right(a), a, m_crCurveSetting);
     DrawLineWorld(pDC, left(prev), top, right(prev), top, m_crCurveSetting);
 }
 
