@@ -85,7 +85,7 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100/2400", "", "rgb@4.7,1.22", "!255,255,0", "hand: a fifth past the head of a"},
         {"2100/2400", "", "rgb@4.0474,-0.8634", "255,80,80", "py: the tangent 1.5 at x = 3.5"},
         {"2100/2400", "", "rgb@4.0474,0.1619", "!255,80,80", "py: its slope's sign flipped"},
-        {"2100/2400", "", "gap@△x增>△x减", "30:2",
+        {"2100/2400", "", "gap@△x增>△x减", "29:3",
          "hand: the step buttons 22 apart in rows laid out for 20-pixel buttons, scaled to "
          "the real height 3 × 42 / 5 + 2 = 27: 22 × 27 / 20 = 29.7, each top truncated"},
         {"2100/4400", "", "rgb@1,0.8415;;rgb@1.25,0.949;;rgb@-1.75,-0.984",
