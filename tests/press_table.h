@@ -39,6 +39,17 @@
 // "at@x,y" / "at3@x,y,z" / "ati@u,v": a piece that is exactly the text
 // `expected` has its top left corner within six pixels of that point (a name
 // written there);
+// "gap@A>B": the top of B stands `expected` "n:tol" window pixels (within
+// tol) below the top of A, each the first control so labelled, else the
+// first piece that is exactly that text ("text#k": the k-th such piece),
+// a place worked out from the layout: the character cell, the line
+// spacing, the script's numbers;
+// "px@A+c,d": some window pixel within two of the point c character
+// columns (of the page's cell width) from the window's left edge and d
+// pixels below the top of A (as for gap@) has the colour `expected`
+// "r,g,b" (none has it: "!r,g,b"; "r,g,b~t": each part within t, for a
+// picture's own colours), so a panel or a picture placed in columns shows
+// where it ends;
 // "framed@label": the first control so labelled lies wholly inside a frame
 // (a figure's or a panel's) of a repaint;
 // "%q=": the value written after the label (its first; "%q=#2" its
@@ -401,6 +412,32 @@ private:
                 seen += " " + std::to_string(piece.x) + "," + std::to_string(piece.y);
             }
             EXPECT_TRUE(near) << expected << " not at " << p.x << "," << p.y << "; at" << seen;
+        } else if (!label.rfind("gap@", 0)) {
+            const size_t to = label.find('>');
+            int n = 0, tol = 0;
+            ASSERT_EQ(std::sscanf(expected.c_str(), "%d:%d", &n, &tol), 2) << expected;
+            const int a = TopOf(label.substr(4, to - 4)), b = TopOf(label.substr(to + 1));
+            EXPECT_LE(std::abs(b - a - n), tol) << "tops " << a << " and " << b;
+        } else if (!label.rfind("px@", 0)) {
+            const size_t plus = label.rfind('+');
+            double c = 0;
+            int d = 0, r = 0, g = 0, b = 0, tol = 0;
+            ASSERT_EQ(std::sscanf(label.c_str() + plus + 1, "%lf,%d", &c, &d), 2) << label;
+            const bool absent = expected[0] == '!';
+            ASSERT_GE(std::sscanf(expected.c_str() + absent, "%d,%d,%d~%d", &r, &g, &b, &tol), 3)
+                << expected;
+            const auto near = [&](COLORREF k) {
+                return std::abs(GetRValue(k) - r) <= tol && std::abs(GetGValue(k) - g) <= tol &&
+                       std::abs(GetBValue(k) - b) <= tol;
+            };
+            const int x = int(c * (view->m_nBaseCharWidth + view->m_nFontStep / 2)),
+                      y = TopOf(label.substr(3, plus - 3)) + d;
+            bool seen = false;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    seen =
+                        seen || near(test_support::ColourAt(view->BackingImage(), x + dx, y + dy));
+            EXPECT_NE(seen, absent) << "at " << x << "," << y;
         } else if (!label.rfind("framed@", 0)) {
             log.frames.clear();
             const auto controls = test_support::ControlsOfRepaint(view.get());
@@ -441,6 +478,20 @@ private:
             const auto values = sub ? Subscripts(name) : After(name);
             EXPECT_EQ(k < values.size() ? values[k] : "(none)", Gbk(expected));
         }
+    }
+    // The window top of the first control so labelled, else of the first
+    // piece that is exactly that text ("text#k": the k-th such piece).
+    int TopOf(const std::string& utf8) {
+        const size_t hash = utf8.rfind('#');
+        const auto controls = test_support::ControlsOfRepaint(view.get());
+        if (hash == utf8.npos)
+            if (const test_support::Control* c = controls.Find(utf8)) return c->box.top;
+        int k = hash == utf8.npos ? 1 : std::atoi(utf8.c_str() + hash + 1);
+        const std::string text = Gbk(utf8.substr(0, hash));
+        for (const auto& piece : log.pieces)
+            if (piece.text == text && --k == 0) return piece.y;
+        ADD_FAILURE() << "no " << utf8;
+        return 0;
     }
     // The subscripts after each value so labelled.
     std::vector<std::string> Subscripts(const std::string& utf8Label) const {

@@ -25,6 +25,9 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
          "A "
          "named at (−2, 4); the unit arc at 150°; the ellipse's top at 1.6 + ry = 2.05, not "
          "1.6 + rx"},
+        {"2100", "", "gap@θ增>θ减", "32:2",
+         "hand: the turning buttons 24 apart in rows laid out for 20-pixel buttons, scaled to "
+         "the real height 3 × 42 / 5 + 2 = 27: 24 × 27 / 20 = 32.4, each top truncated"},
         {"2100", "θ增", "p=", "0.633", "py: cos(π/4 + 0.1)"},
         {"2100", "", "q=;;at@-1.2,5;;at@-3,5", "0.774;;q=;;p=",
          "py: sin(π/4 + 0.1); hand: q at x min + 0.3 × 6, p at the top left corner"},
@@ -82,7 +85,17 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100/2400", "", "rgb@4.7,1.22", "!255,255,0", "hand: a fifth past the head of a"},
         {"2100/2400", "", "rgb@4.0474,-0.8634", "255,80,80", "py: the tangent 1.5 at x = 3.5"},
         {"2100/2400", "", "rgb@4.0474,0.1619", "!255,80,80", "py: its slope's sign flipped"},
+        {"2100/2400", "", "gap@△x增>△x减", "29:3",
+         "hand: the step buttons 22 apart in rows laid out for 20-pixel buttons, scaled to "
+         "the real height 3 × 42 / 5 + 2 = 27: 22 × 27 / 20 = 29.7, each top truncated"},
+        {"2100/4400", "", "rgb@1,0.8415;;rgb@1.25,0.949;;rgb@-1.75,-0.984",
+         "255,255,0;;!255,255,0;;!255,255,0",
+         "py: dots(3,0,…) marks y = sin x every 6 / 12 from −3 in its pen 255,255,0 and asks for "
+         "no curve: none between the dots at 1 and 1.5, −2 and −1.5"},
         {"2100/5200", "取消", "?半径减", "", "hand: the discs' own buttons"},
+        {"2100/5200", "", "gap@半径增>半径减;;gap@半径减>取消", "32:2;;32:2",
+         "hand: the radius buttons 24 apart in rows for 20-pixel buttons, scaled to 27: 32.4, "
+         "each top truncated"},
         {"2100/5200", "^0.3,0.8", "rgb@1.8,0.8", "90,90,140", "hand: the given disc, 0.25 × 6 out"},
         {"2100/5200", "", "rgb@1.3675,0.8", "255,255,255", "py: r = 0.1779 clear of y = 2 − x²/2"},
         {"2100/5200", "", "rgb@1.6,0.8", "!255,255,255", "hand: not out to the wall x = 1.6"},

@@ -207,6 +207,14 @@ PRESS_TABLE(ScriptPresses, WaveAndMeshButtons) {
         {"2101", "", "rgb3@0,-0.8485,0.8485", "!255,255,255", "py: not from z toward −y"},
         {"2101", "", "rgb3@0,1.9,1.6", "250,250,250", "hand: the triangle's base, a quarter"},
         {"2100", "", "at@-2,4", "A", "the script: A named at (−2, 4)"},
+        {"214/2400", "", "px@ 解 答 +7.95,8;;px@ 解 答 +9,8;;gap@ 解 答 >例#2",
+         "150,255,150;;!0,64,128;;43:3",
+         "hand: cell 20 × 42 (1280 / 30); Answer(0.2,2,24,1,0,…) takes columns 2 to 26, its "
+         "button's panel (framed in slot 1, on the ground 0,64,128) a quarter of that, to column "
+         "8; the caption 4 below the box's top, the next line 42 + 42 / 8 below it"},
+        {"214/2400", "", "px@衰+8,-100;;px@衰+21,-100", "250,248,235~12;;!250,248,235~40",
+         "hand: LoadBmp(0.3,4,16,5,…) spans columns 4 to 20, its paper (the file's) above the "
+         "line under it"},
         {"214/2400", "", "?=查看解答;;!关闭解答;;%=选择答案;;%=查看解答",
          ";;;;250,255,0;;0,255,255", "hand: the fifth question's answer closed at first"},
         {"214/2400", "B#3", "D#3;;%=对;;%=选择答案", "对;;250,255,0;;250,255,0",
