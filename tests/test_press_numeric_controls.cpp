@@ -452,6 +452,8 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
         {"312", "迭代出界", "?迭代出界", "", "hand: the message answers no press"},
         {"312", "斯蒂芬森", "?迭代出界", "", "hand: φ(1) = −1 leaves [0, 2]"},
         {"312", "二分法", "f(#1", "1.000000", "hand: the midpoint of [0, 2]"},
+        {"312", "open|n减少*2", "n=;;rgb@1,-0.5;;rgb@1.5,0.125", "0;;250,255,0;;!250,255,0",
+         "hand: n 1 − 2 held at 0, not below: c = 1 alone"},
         {"313", "ε增加", "ε=", "0.000200", "hand: the script's 0.0001 × 2"},
         {"313", "ε减少*2", "ε=", "0.000050", "hand: 0.0002 × 0.5²"},
         {"313", "显示数据|二分法", "f(#1", "1.000000", "hand: the midpoint of [0, 2]"},
