@@ -14,6 +14,23 @@ namespace {
 PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
     Run({
         {"300", "", "=ε", "0.1", "hand: the topic's ε"},
+        {"300", "", "rgb@-47.134,2;;rgb@-48.408,2;;count@-37.7,4.083>-31.3,4.057",
+         "150,255,150;;!150,255,150;;0,64,128:80-260",
+         "hand: x −40..40 over 628 px, y 0..4 over 360 from 295 down, the plot from 112; the "
+         "frame's gradient starts in the left-frame slot 16 + the 40 px of numbers left of the "
+         "plot (px 56), not 10 further; the range boxes in the ground slot down to c/9 = 4 above "
+         "the plot (c 42), their rows 287..290 across the first box"},
+        {"300", "",
+         "rgb@-47.134,4.5333;;rgb@-47.134,4.4333;;rgb@-47.134,-0.3889;;rgb@-39.5,1.5;;"
+         "count@-19.75,4.2778>-18.85,4.1222;;count@-37.7,4.4111>-31.3,4.3667;;rgb@-20,0.039;;"
+         "at@0.51,0.178;;%=20",
+         "!150,255,150;;150,255,150;;150,255,150;;0,64,128;;0,64,128:40-140;;0,64,128:100-400;;"
+         "0,255,0;;o;;0,64,128",
+         "hand: the frame from c + 1 = 43 above the plot (px 252) down to the band of numbers "
+         "42 below it (px 697), its left column in the left-frame slot; the plot's ground from "
+         "its left edge; the second range box from px 269, both boxes from 10c/11 = 38 above "
+         "the plot (px 257); the ticks 4 px up from the axis in the axes slot; the origin's o "
+         "4 right of x = 0, 16 above; the x numbers in the ground slot"},
         {"300", "", "rgb@30,3.19", "!0,0,250", "py: the band ends at e + 0.4 = 3.118"},
         {"300", "",
          "%(x→∞)极限: ;;rgb@2.493,1;;rgb@-4.3235,1;;rgb@-20,3.1183;;rgb@-2,3.1183;;rgb@1.5,2.3183;;"

@@ -34,9 +34,13 @@ PRESS_TABLE(RepeatPresses, MatricesStats) {
          "hand: step 4, l21 = (1/3)/(1/2) just done; a22, a31 as given"},
         // Page 204: the power method from p 0.04, ε 1e-6; Jacobi's from ε 0.0001.
         // ε × 1.25 or × 0.8 a press, P 0.1.
+        {"204", "", "at@-0.556,1.2;;at@0.044,1.2;;at@0.044,0", "0.3333;;0.2500;;0.1667",
+         "hand: x, y −1.2..1.2, the entries a quarter of 2.4 apart from the top left, each "
+         "after its empty label's gap (0.044, 295 px a unit): a12 = 1/3, a13 = 1/4, a33 = 1/6"},
         {"204", "平移法|P增加*3", "P=", "0.3400", "hand: 0.04 + 3 × 0.1"},
         {"204", "P减少*4", "P=", "-0.0600", "hand: 0.34 − 4 × 0.1"},
-        {"204", "幂平移法*3", "?幂平移法;;P=", ";;-0.0600", "hand: the title answers no press"},
+        {"204", "幂平移法*3", "?幂平移法;;P=;;%=幂平移法", ";;-0.0600;;250,255,0",
+         "hand: the title answers no press; it stands in the first-derivative slot"},
         {"204", "ε增加*3", "=ε;;ε=", "0.000001953125;;0.000002", "hand: 1e-6 × 1.25³"},
         {"204", "ε减少*3", "=ε;;ε=", "0.000001;;0.000001", "hand: × 0.8³"},
         {"204/2400", "开  始#2|ε增加*3", "=ε;;ε=", "0.0001953125;;0.0002",
