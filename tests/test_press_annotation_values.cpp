@@ -215,8 +215,8 @@ PRESS_TABLE(AnnotationValuePresses, TheEdgesOfAnUnevenBox) {
               "700ProjDomain(0.5,2.5,0.5,1.5)\n"
               "700BoundaryVector(1,10,2,1,1,0,1.5,1,0,6.28,255,60,200)\n",
               {
-                  {"2101", "", "rgb3@2.5,1.1014,2.902;;rgb3@2.5,1.1014,0",
-                   "255,60,200;;255,60,200", "py: the first arrow halfway, raised and on the floor"},
+                  {"2101", "", "rgb3@2.5,1.1014,2.902;;rgb3@2.5,1.1014,0", "255,60,200;;255,60,200",
+                   "py: the first arrow halfway, raised and on the floor"},
               });
     // π1 z = x + y in a box of x in [0, 3], y in [0, 1], cut at z = 10 ×
     // 3/20 = 1.5: along (3s, s) the plane's height 4s passes 1.5 between s
