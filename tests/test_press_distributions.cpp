@@ -16,9 +16,11 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "hand: 10 × 0.5; the title a third across, a quarter down y −0.2..0.8; the mean's dot "
          "filled in the first derivative's colour; 4.5 px right (x −1..11 over 808 px), its rim "
          "in the curve's pen, the fill not reached"},
-        {"212/2400", "", "at@2,-0.1;;at@6.2,-0.1;;at@2.6,0.8;;at@2.6,0.7",
-         "p=;;n=;;期望=np=;;方差=npq=",
-         "hand: x −1..11 at 0.25, 0.6, 0.3; y −0.2..0.8 0.1 up, the top, 0.1 down"},
+        {"212/2400", "", "at@2,-0.1;;at@6.2,-0.1;;at@2.6,0.8;;at@2.6,0.7;;at@0.1188,0.8;;?=0.55",
+         "p=;;n=;;期望=np=;;方差=npq=;;p;;",
+         "hand: x −1..11 at 0.25, 0.6, 0.3; y −0.2..0.8 0.1 up, the top, 0.1 down; the "
+         "probability axis named p 8 px (0.119 of x) right of its head; y's quarter 0.55 in "
+         "two decimals, both ends under 1"},
         {"212/2400", "", "ink@11.5,0.3;;rgb@10,0.001;;rgb@0,0.001;;rgb@5,0.2461",
          "9.5,0.55;;255,128,0;;255,128,0;;!0,255,255",
          "hand: past n + 1 = 11, off the plot; the last dot at k = n, 0.5¹⁰ = 0.00098, and the "
@@ -145,8 +147,11 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "0,150,255;;!255,128,0;;0,255,255:0-0",
          "hand: the ninth dot, −0.05 + 8.5 × 0.7 × 0.065, filled as its rim, not in the pen's "
          "slot; no curve colour up and down through it"},
-        {"202", "", "rgb@8,0.29125;;rgb@1,-0.02725", "0,150,255;;0,150,255",
-         "hand: the eighth; the first, half a step up from the plot's foot"},
+        {"202", "", "rgb@8,0.29125;;rgb@1,-0.02725;;count@9.85,0.367>10.15,0.397",
+         "0,150,255;;0,150,255;;0,150,255:20-36",
+         "hand: the eighth; the first, half a step up from the plot's foot; the tenth, a disc of "
+         "radius 3 in a 6 by 6 box (about π·9 = 28 pixels; radius 2 at most 16) alone in ±0.15 of "
+         "x, ±0.015 of y"},
         {"202", "", "rgb@5.5,0.5;;rgb@5.5,-0.03;;rgb@12.5,0", "0,255,255;;0,255,255;;0,255,255",
          "hand: the mean's line at 5.5, from the plot's foot −0.05; py: the density runs on to "
          "the right edge 13, at 12.5 (t = 7.311) 2.5e-5, on the axis"},
