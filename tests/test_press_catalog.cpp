@@ -25,7 +25,9 @@ PRESS_TABLE(CatalogPresses, ImplicitCoefficientColumn) {
         {"231", "e增", "e=", "-0.20", "hand: −0.3 + 0.1"},
         {"231", "f增*3", "f=", "-3.70", "hand: −4 + 0.3"},
         {"231", "f减", "f=", "-3.80", "hand: −3.7 − 0.1"},
-        {"231", "", "a=", "1.20", "hand: a keeps its value"},
+        {"231", "", "a=;;gap@a=>d=", "1.20;;46:1",
+         "hand: a keeps its value; the second row of read-outs a character height (1280 / 30 = "
+         "42) and 4 below the first, more than a tenth of the plot's 360 or so"},
         {"231", "@1,1.3", "ink@1,-1.6196", "-3.5,-2.5",
          "py: 1.2y² + 0.4y − 2.5 = 0 at x = 1, the lower root"},
         {"231", "", "ink@-1.5,1.5771", "-3.5,-2.5", "py: 1.2y² − 1.1y − 1.25 = 0 at x = −1.5"},
@@ -53,7 +55,11 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
         {"233", "c减", "c=", "-2.80", "hand: −2.7 − 0.1"},
         {"233", "", "ink@2,-0.4", "-4.5,-4.5", "hand: 0.7 × 4 − 0.4 − 2.8"},
         {"233", "", "ink@-1.5,-0.925", "-4.5,-4.5", "hand: 1.575 + 0.3 − 2.8"},
-        {"233", "", "bare@2,-1", "-4.5,-4.5", "hand: the script's curve at x = 2"},
+        {"233", "", "bare@2,-1;;count@5.175,-1>5.21,-4", "-4.5,-4.5;;199,200,199:150-450",
+         "hand: the script's curve at x = 2; the frame's ramp (150,255,150) to (200,200,200) "
+         "reaching 20 px right of the plot (x −5..5 over 548 px) over about 644: k columns short "
+         "of its end, 200 − 50k/644 and 200 + 55k/644 rounded down, 199,200,199 for k up to 11, "
+         "from 9 px right of the plot; here 2 or 3 columns of 105 rows below the buttons"},
         {"233", "", "%a=;;%b=;;%c=;;%d=;;%e=;;%f=;;rgb@2,-0.4;;rgb@-4.5,0;;rgb@0,-4.5",
          "255,128,0;;255,128,0;;255,128,0;;255,128,0;;255,128,0;;255,128,0;;0,255,255;;0,255,0;;0,"
          "255,0",
@@ -201,14 +207,14 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
     // from x0 on. A jump of the first kind: the dot of the new value filled,
     // the old one open (ground inside, its ring 3 pixels out); sgn's kind:
     // both open.
-    RunScript("700DATA1(0,0.5,0,-3,0,0,1,)\n700Disconnection(1,0,-1)\n"
-              "700Curve(0.4,3,44,13,63,-1,0,-5,5,-5,5,-4,4)\n",
-              {
-                  {"2100", "", "rgb@-1,-2.5;;ink@-0.95,-2.5;;bare@-0.915,-2.5",
-                   "0,64,128;;3,-4;;3,-4",
-                   "hand: 0.5 − 3 open at x0, its ring right of the point, round: nothing "
-                   "7 pixels right (0.085 at 82 pixels a unit)"},
-              });
+    RunScript(
+        "700DATA1(0,0.5,0,-3,0,0,1,)\n700Disconnection(1,0,-1)\n"
+        "700Curve(0.4,3,44,13,63,-1,0,-5,5,-5,5,-4,4)\n",
+        {
+            {"2100", "", "rgb@-1,-2.5;;ink@-0.95,-2.5;;bare@-0.915,-2.5", "0,64,128;;3,-4;;3,-4",
+             "hand: 0.5 − 3 open at x0, its ring right of the point, round: nothing "
+             "7 pixels right (0.085 at 82 pixels a unit)"},
+        });
     RunScript(
         "700DATA1(0,0.5,0,-3,0,0,1,)\n700Disconnection(3,0,-1)\n"
         "700Curve(0.4,3,44,13,63,-1,0,-5,5,-5,5,-4,4)\n",
@@ -379,6 +385,11 @@ PRESS_TABLE(CatalogPresses, ClassicalConstructions) {
          "py: F2's dot, filled over the end of P to F2"},
         {"503", "实轴y", "rgb@0,-1.118;;rgb@0,1.118", "0,150,255;;0,150,255",
          "py: the foci on y, one each side"},
+        {"501", "", "count@1.18,-1.65>1.22,-1.5;;count@-2.45,0.78>-2.3,0.82",
+         "0,255,0:10-13;;0,255,0:3-4",
+         "hand: the ticks 4 px long at 1.2 up from the plot's foot, at 0.8 in from its left (x "
+         "−2.4..2.4, y −1.6..1.6, about 145 px a unit): the upward one in a two-pixel pen, 2 "
+         "columns of 4 + 2 rows; the rightward one a pixel thin, its end not drawn"},
         {"501", "@0.5,0.866", "rgb@0.25,0.433", "255,128,0", "hand: the radius to P, halfway"},
         {"501", "", "rgb@0.933,0.616", "0,150,255",
          "hand: the tangent from (x + y, y − x), halfway"},
