@@ -261,6 +261,9 @@ PRESS_TABLE(AnnotationValuePresses, TheEdgesOfAnUnevenBox) {
 // f, whose values differ from them.
 PRESS_TABLE(AnnotationValuePresses, TheSecondPlanesPanel) {
     Run({
+        {"355", "", "at3@0,0.03,4", "z",
+         "hand: the z axis up to the range's 4, its name 8 pixels right of its head (about 0.03 "
+         "along y, the y axis 2 long across some 480 pixels)"},
         {"355", "@33756|π2:", "?π2:z=dx+ey+f", "", "hand: π2 chosen"},
         {"355", "", "a=", "-0.3", "hand: π1's a"},
         {"355", "", "b=", "0.2", "hand: π1's b"},
