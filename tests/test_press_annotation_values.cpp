@@ -267,6 +267,10 @@ PRESS_TABLE(AnnotationValuePresses, TheIncrementAndTheDifferential) {
          "0,150,255;;0,255,255;;255,128,0;;250,255,0;;△x",
          "py: △x on the axis from 0.8 to 1.2 in the fill; N's drop to the axis; △y's top row "
          "from the y axis to x = 1.2; dy's side from y0 up to 0.9960, past N; △x named at x0"},
+        {"306/2400", "^0.3,0.5", "rgb@0.3,0.4373", "!255,120,120",
+         "py: the chord of length 0.4 about x0 = 0.3 split 0.3 : 0.7, A = (0.18, sin 0.18 = "
+         "0.1790), B = (0.58, sin 0.58 = 0.5480): its point at x0 at 0.7·0.1790 + 0.3·0.5480 = "
+         "0.2897, none at 0.3·0.1790 + 0.7·0.5480 = 0.4373"},
     });
 }
 
