@@ -256,11 +256,32 @@ PRESS_TABLE(AnnotationValuePresses, TheEdgesOfAnUnevenBox) {
               });
 }
 
+// Sources: python3. Page 306: y = sin x, x0 = 0.8, △x = 0.1 × the x span 4 =
+// 0.4, so N = (1.2, sin 1.2 = 0.9320), M = (0.8, 0.7174) and the
+// differential's top yd = 0.7174 + 0.4 cos 0.8 = 0.9960; the colours the
+// page's palette gives: curve setting 0,255,255, pen 255,128,0, fill
+// 0,150,255, first derivative 250,255,0.
+PRESS_TABLE(AnnotationValuePresses, TheIncrementAndTheDifferential) {
+    Run({
+        {"306", "", "rgb@1.1,0;;rgb@1.2,0.3;;rgb@1,0.932;;rgb@1.2,0.97;;at@0.8,0",
+         "0,150,255;;0,255,255;;255,128,0;;250,255,0;;△x",
+         "py: △x on the axis from 0.8 to 1.2 in the fill; N's drop to the axis; △y's top row "
+         "from the y axis to x = 1.2; dy's side from y0 up to 0.9960, past N; △x named at x0"},
+        {"306/2400", "^0.3,0.5", "rgb@0.3,0.4373", "!255,120,120",
+         "py: the chord of length 0.4 about x0 = 0.3 split 0.3 : 0.7, A = (0.18, sin 0.18 = "
+         "0.1790), B = (0.58, sin 0.58 = 0.5480): its point at x0 at 0.7·0.1790 + 0.3·0.5480 = "
+         "0.2897, none at 0.3·0.1790 + 0.7·0.5480 = 0.4373"},
+    });
+}
+
 // Sources: hand. Page 355 opened from its menu: π1 z = −0.3x + 0.2y + 2, π2
 // z = 0.4x − 0.2y + 0.6; π2's panel shows π1's a, b, c beside its own d, e,
 // f, whose values differ from them.
 PRESS_TABLE(AnnotationValuePresses, TheSecondPlanesPanel) {
     Run({
+        {"355", "", "at3@0,0.03,4", "z",
+         "hand: the z axis up to the range's 4, its name 8 pixels right of its head (about 0.03 "
+         "along y, the y axis 2 long across some 480 pixels)"},
         {"355", "@33756|π2:", "?π2:z=dx+ey+f", "", "hand: π2 chosen"},
         {"355", "", "a=", "-0.3", "hand: π1's a"},
         {"355", "", "b=", "0.2", "hand: π1's b"},

@@ -75,8 +75,11 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100/2400", "", "rgb@2.2144,-0.4714", "!0,220,255", "py: 0.25 past it"},
         {"2100/2400", "", "rgb@4.3748,-1.2389;;rgb@3.0252,-1.5611", "0,220,255;;!0,220,255",
          "py: below a head wing at (4.4, −1.2), none at its mirror by the tail"},
-        {"2100/2400", "", "rgb@4.965,1.5", "255,140,0",
-         "hand: the dot of the dotted vector, left of its tail (5, 1.5) where no arrow runs"},
+        {"2100/2400", "", "rgb@4.965,1.5;;count@4.94,1.43>5.06,1.57", "255,140,0;;255,140,0:26-42",
+         "hand: the dot of the dotted vector, left of its tail (5, 1.5) where no arrow runs; in a "
+         "box 0.06 either side of the tail (6 pixels), the pixel centres within 3 of it in a 6 × 6 "
+         "square, 2·(6 + 6 + 4) = 32, give or take the rim, and the arrow's few pixels past it "
+         "toward the box's right edge (radius 4: 2·(8 + 8 + 6 + 4) = 52)"},
         {"2100/2400", "", "rgb@5.7,1.05", "255,140,0", "hand: (5, 1.5) → (6.4, 0.6), halfway"},
         {"2100/2400", "", "bare@5.7,-1.05", "1,-1.8", "hand: nothing mirrored below"},
         {"2100/2400", "^3.5,0.5", "rgb@4,0.8", "255,255,0", "hand: a = (1, 0.6) from P, halfway"},

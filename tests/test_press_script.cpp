@@ -67,8 +67,10 @@ PRESS_TABLE(ScriptPresses, PeriodAndDirectionButtons) {
         {"360", "", "%m=;;%n=;;%p=;;%#19;;%#24;;rgb3@0,0,2.8",
          "255,128,0;;255,128,0;;255,128,0;;255,128,0;;0,64,128;;0,255,0",
          "hand: m, n, p and the arrow's s in the pen, a tick value in the ground, the z axis"},
-        {"360", "open", "rgb3@2.58,2.44,2.5", "219,255,35",
-         "py: P0 + 0.5·(0.6, 0.8, 1), coloured by x"},
+        {"360", "open", "rgb3@2.58,2.44,2.5;;bare3@2.22,0.137,2.533", "219,255,35;;2.8,0,2.6",
+         "py: P0 + 0.5·(0.6, 0.8, 1), coloured by x; the plane through M, z = 3.4 − 0.6x − 0.8y, "
+         "drawn as the upper and the lower surface alike: the wall y = 0 bare at (2.22, 0.137, "
+         "2.533), on z = 3.4 − 0.6x + 3.4y (y's coefficient the constant's), under z = 3"},
         {"360", "", "rgb3@2.1,1.8,1.7", "178,255,76", "py: P0 + -0.3·(0.6, 0.8, 1), coloured by x"},
         {"360", "", "rgb3@1.62,1.16,0.9", "!137,255,117",
          "py: none past the foot F = P0 − 0.8000·d on the plane through M"},
