@@ -330,12 +330,7 @@ private:
             const bool absent = expected[0] == '!';
             ASSERT_EQ(std::sscanf(expected.c_str() + absent, "%d,%d,%d", &r, &g, &b), 3)
                 << expected;
-            bool seen = false;
-            for (int dx = -2; dx <= 2; ++dx)
-                for (int dy = -2; dy <= 2; ++dy)
-                    seen = seen || test_support::ColourAt(view->BackingImage(), p.x + dx,
-                                                          p.y + dy) == RGB(r, g, b);
-            EXPECT_NE(seen, absent);
+            EXPECT_NE(AnyNear(p, 2, [&](COLORREF k) { return k == RGB(r, g, b); }), absent);
         } else if (!label.rfind("head@", 0) || !label.rfind("head3@", 0)) {
             const size_t at = label.find('@'), to = label.find('>');
             const std::string kind = label.substr(0, at + 1);
@@ -366,24 +361,19 @@ private:
             ASSERT_GE(
                 std::sscanf(expected.c_str() + absent, "%d,%d,%d:%d-%d", &r, &g, &bl, &lo, &hi), 3)
                 << expected;
-            const auto& image = view->BackingImage();
-            const auto is = [&](int x, int y) {
-                return test_support::ColourAt(image, x, y) == RGB(r, g, bl);
-            };
+            const auto is = [&](COLORREF k) { return k == RGB(r, g, bl); };
             if (label[0] == 'c') {
                 int n = 0;
                 for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
-                    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) n += is(x, y);
+                    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
+                        n += is(test_support::ColourAt(view->BackingImage(), x, y));
                 EXPECT_TRUE(lo <= n && n <= hi)
                     << n << " in " << a.x << "," << a.y << ".." << b.x << "," << b.y;
             } else {
                 int on = 0;
                 for (int i = 1; i < 20; ++i) {
-                    const int x = a.x + (b.x - a.x) * i / 20, y = a.y + (b.y - a.y) * i / 20;
-                    bool near = false;
-                    for (int dx = -1; dx <= 1; ++dx)
-                        for (int dy = -1; dy <= 1; ++dy) near = near || is(x + dx, y + dy);
-                    on += near;
+                    on += AnyNear(CPoint(a.x + (b.x - a.x) * i / 20, a.y + (b.y - a.y) * i / 20), 1,
+                                  is);
                 }
                 if (absent)
                     EXPECT_LE(on, 2) << a.x << "," << a.y << ".." << b.x << "," << b.y;
@@ -394,13 +384,8 @@ private:
                    !label.rfind("ink3@", 0) || !label.rfind("bare3@", 0)) {
             const CPoint p = Where(label),
                          q = Where(label.substr(0, label.find('@') + 1) + expected);
-            const auto& image = view->BackingImage();
-            const COLORREF bare = test_support::ColourAt(image, q.x, q.y);
-            bool ink = false;
-            for (int dx = -2; dx <= 2; ++dx)
-                for (int dy = -2; dy <= 2; ++dy)
-                    ink = ink || test_support::ColourAt(image, p.x + dx, p.y + dy) != bare;
-            EXPECT_EQ(ink, label[0] == 'i');
+            const COLORREF bare = test_support::ColourAt(view->BackingImage(), q.x, q.y);
+            EXPECT_EQ(AnyNear(p, 2, [&](COLORREF k) { return k != bare; }), label[0] == 'i');
         } else if (!label.rfind("at@", 0) || !label.rfind("at3@", 0) || !label.rfind("ati@", 0)) {
             const CPoint p = Where(label);
             bool near = false;
@@ -432,12 +417,7 @@ private:
             };
             const int x = int(c * (view->m_nBaseCharWidth + view->m_nFontStep / 2)),
                       y = TopOf(label.substr(3, plus - 3)) + d;
-            bool seen = false;
-            for (int dx = -2; dx <= 2; ++dx)
-                for (int dy = -2; dy <= 2; ++dy)
-                    seen =
-                        seen || near(test_support::ColourAt(view->BackingImage(), x + dx, y + dy));
-            EXPECT_NE(seen, absent) << "at " << x << "," << y;
+            EXPECT_NE(AnyNear(CPoint(x, y), 2, near), absent) << "at " << x << "," << y;
         } else if (!label.rfind("framed@", 0)) {
             log.frames.clear();
             const auto controls = test_support::ControlsOfRepaint(view.get());
@@ -478,6 +458,14 @@ private:
             const auto values = sub ? Subscripts(name) : After(name);
             EXPECT_EQ(k < values.size() ? values[k] : "(none)", Gbk(expected));
         }
+    }
+    // Whether some pixel within `r` (a square) of p has a colour `is` takes.
+    template <class Is> bool AnyNear(CPoint p, int r, Is is) const {
+        for (int dx = -r; dx <= r; ++dx)
+            for (int dy = -r; dy <= r; ++dy)
+                if (is(test_support::ColourAt(view->BackingImage(), p.x + dx, p.y + dy)))
+                    return true;
+        return false;
     }
     // The window top of the first control so labelled, else of the first
     // piece that is exactly that text ("text#k": the k-th such piece).
