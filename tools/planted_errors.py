@@ -14,7 +14,7 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --twentyeighth: P28; --twentyninth: P29;
 --thirtieth: P30; --thirtyfirst: P31;
 --thirtysecond: P32; --thirtythird: P33;
---thirtyfourth: P34)
+--thirtyfourth: P34; --thirtyfifth: P35)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -3754,6 +3754,128 @@ P34 = [
  ('src/catalog/math/classical_curves.cpp', '    if (realAxisX) {\n        *f1 = {c, 0};', '    if (realAxisX) {\n        *f1 = {0, c};', 'S'),
 ]
 
+P35 = [
+ # calculus
+ # page 301: opening — the x→+∞ page says 极限不存在 and loses its ε band; page 302 reads "(x→+∞)极限"
+ ('src/calculus/limit.cpp', 'm_nLimitInfinity == 2   ? Infinity::Plus', 'm_nLimitInfinity == 3   ? Infinity::Plus', 'S'),
+ # page 353: press ramp 3 under the figure, click the figure — the set is painted in another ramp
+ ('src/calculus/complex_iteration.cpp', 'L + rampX[i], y, kRamps[i])) m_nProfileFunc = i + 1;', 'L + rampX[i], y, kRamps[i])) m_nProfileFunc = i;', 'B'),
+ # page 309: press 割线 — the tangent line is drawn where the secant MN should be
+ ('src/calculus/tangent3d.cpp', 'm_dDemoVariant = i - 2;', 'm_dDemoVariant = i - 1;', 'B'),
+ # page 310: opening — the tangent plane patch and the normal n tilt by f_x across y too
+ ('src/calculus/tangent3d.cpp', 'const double fy = (f(x0, y0 + 0.0001) - z0) * 10000;', 'const double fy = (f(x0 + 0.0001, y0) - z0) * 10000;', 'S'),
+ # page 311: press 梯度场 — the gradient arrows come out two thirds as long
+ ('src/calculus/tangent3d.cpp', 'const double length = -6 * std::sqrt', 'const double length = -4 * std::sqrt', 'D'),
+ # page 326: press y型 — the figure stays the x-type solid
+ ('src/calculus/revolution.cpp', 'm_nPendingPlotOrientation = 1;', 'm_nPendingPlotOrientation = 0;', 'B'),
+ # page 353: opening — the iteration count reads "n=100.0"
+ ('src/calculus/complex_iteration.cpp', 'm_dYMin + 0.4 * m_dYSpan, "n=", 0, m_nDemoStep', 'm_dYMin + 0.4 * m_dYSpan, "n=", 1, m_nDemoStep', 'R'),
+ # page 314: press 自选 — the point count reads "n=" with a decimal
+ ('src/calculus/least_squares.cpp', '"n=", 0, N,', '"n=", 1, N,', 'R'),
+ # solid
+ # page 354: opening — the box is outlined along its three front edges, through the room
+ ('src/solid/scene_frame.cpp', 'DrawCube(pDC, 1, m_dXMin, m_dYMin, m_dZMin, m_dXMax, m_dYMax, m_dZMax, m_crCurveSetting);', 'DrawCube(pDC, 2, m_dXMin, m_dYMin, m_dZMin, m_dXMax, m_dYMax, m_dZMax, m_crCurveSetting);', 'D'),
+ # page 359: opening — the floor of the room takes the lighter wall colour
+ ('src/solid/scene_frame.cpp', 'FillRectPx(pDC, X0 - d, yi, R - d, yi + 1, m_crGround);', 'FillRectPx(pDC, X0 - d, yi, R - d, yi + 1, wall);', 'D'),
+ # page 309: opening — the y axis is drawn out to the x maximum instead of the y maximum
+ ('src/solid/scene_frame.cpp', 'DrawArrow3D(pDC, ox, oy, oz, ox, m_dYMax, oz, yPlacement', 'DrawArrow3D(pDC, ox, oy, oz, ox, m_dXMax, oz, yPlacement', 'S'),
+ # page 364: press 坐标面 — the trace z = x² on y = 0 is drawn in the plane x = 0
+ ('src/solid/surface_traces.cpp', 'if (fv >= gv) dot(x, 0, fv, onY);', 'if (fv >= gv) dot(0, x, fv, onY);', 'S'),
+ # page 364: press 坐标面 — the outline of the plane z = 0 takes the x = 0 trace colour
+ ('src/solid/surface_traces.cpp', 'DrawCube(pDC, 1, m_dXMin, m_dYMin, 0, m_dXMax, m_dYMax, 0, m_crSecondDerivative);', 'DrawCube(pDC, 1, m_dXMin, m_dYMin, 0, m_dXMax, m_dYMax, 0, m_crFirstDerivative);', 'D'),
+ # page 309: opening — the z axis is drawn in the curve colour, not the axes colour
+ ('src/solid/scene_frame.cpp', 'm_dZMax, 1, origin ? "O" : "", zl, m_crAxes);', 'm_dZMax, 1, origin ? "O" : "", zl, m_crCurveSetting);', 'D'),
+ # page 364: press 关闭投影, then 恢复 — 恢复 stays on the frame, the settings are not restored
+ ('src/solid/scene_frame.cpp', '        m_bLoadScriptSettings = 1;\n        m_bSelectionPending = 0;\n        m_bScriptValuesAsked = 1;', '        m_bLoadScriptSettings = 0;\n        m_bSelectionPending = 0;\n        m_bScriptValuesAsked = 1;', 'B'),
+ # stats
+ # page 212 (Poisson figure): opening — the y range starts at -0.1, the axis and ticks move
+ ('src/stats/discrete_demo.cpp', '    m_adSavedWorldRange[2] = -0.2;\n    m_adSavedWorldRange[3] = 0.8;\n    SaveRestoreDisplaySettings(0);\n\n    const double lambda', '    m_adSavedWorldRange[2] = -0.1;\n    m_adSavedWorldRange[3] = 0.8;\n    SaveRestoreDisplaySettings(0);\n\n    const double lambda', 'D'),
+ # page 212 (F distribution): click the figure — the variance reads with three decimals
+ ('src/stats/continuous_demo.cpp', 'variance = {Gbk(u8"方差=2m^2(n+m-2)/n/(m-2)^2/(m-4)="), 2,', 'variance = {Gbk(u8"方差=2m^2(n+m-2)/n/(m-2)^2/(m-4)="), 3,', 'R'),
+ # page 202 (F test): opening — "F=" reads with two decimals
+ ('src/stats/test_demo.cpp', 'Label(v, pDC, at(false), foot, u8"F=", 3, T);', 'Label(v, pDC, at(false), foot, u8"F=", 2, T);', 'R'),
+ # page 202 (F test): opening — the F(0.050) row repeats the lower critical value
+ ('src/stats/test_demo.cpp', 'fQuantile(0.1, alpha / 2, t.c2);', 'fQuantile(0.1, alpha / 2, t.c1);', 'S'),
+ # page 212 (continuous figures): opening — the x axis is named y and the y axis x
+ ('src/stats/stats_sections.cpp', 'DrawFunctionGraph(pDC, 0, 0, m_dXMin, m_dXMax, xLabel, yLabel);', 'DrawFunctionGraph(pDC, 0, 0, m_dXMin, m_dXMax, yLabel, xLabel);', 'S'),
+ # page 202: click the first interval figure — the density curve takes the derivative colour
+ ('src/stats/interval_demo.cpp', 'DrawDensityWithRegion(pDC, m_nFuncF, r.lower, r.upper, m_crCurveSetting, r.scale,\n', 'DrawDensityWithRegion(pDC, m_nFuncF, r.lower, r.upper, m_crFirstDerivative, r.scale,\n', 'D'),
+ # numeric
+ # page 334: opening — the x column of the table reads with two decimals
+ ('src/numeric/ode_demo.cpp', '"x =", 3, x, "", 0, n, 1.0, -0.3, m_crDefaultFill);', '"x =", 2, x, "", 0, n, 1.0, -0.3, m_crDefaultFill);', 'R'),
+ # page 204 (Jacobi): press ε减少 — ε=0.00008 is written 0.0001 at the table's decimals
+ ('src/numeric/jacobi_demo.cpp', '? std::max(m_nDecimals, std::min(int(std::ceil(-std::log10(m_dEpsilon))), 10))', '? std::min(m_nDecimals, std::min(int(std::ceil(-std::log10(m_dEpsilon))), 10))', 'R'),
+ # page 203: press 平方根 — the title and the steps stay on the LU method
+ ('src/numeric/demo_controls.cpp', '        m_nPendingPlotMode = method;\n        m_bSelectionPending = TRUE;', '        m_nPendingPlotMode = method;\n        m_bSelectionPending = FALSE;', 'B'),
+ # page 331: press 特解 — the general solution stays, without the 特解/导数 legend
+ ('src/numeric/ode_demo.cpp', 'particular)) m_dDemoParam = 1;', 'particular)) m_dDemoParam = 0;', 'B'),
+ # page 331: opening — the step reads "步长h=0.010" with three decimals
+ ('src/numeric/ode_demo.cpp', 'Gbk(u8"步长h="), 4, h, curve);', 'Gbk(u8"步长h="), 3, h, curve);', 'R'),
+ # page 465 (分段线性插值): opening — the nodes and the polyline follow m and n swapped
+ ('src/numeric/fit_sections.cpp', 'DrawLineInterpolate(pDC, m_nCountM, m_nCountN);', 'DrawLineInterpolate(pDC, m_nCountN, m_nCountM);', 'S'),
+ # page 465 (拉格朗日插值): opening — "n=" shows 0, the second count, instead of 10
+ ('src/numeric/interpolation_demo.cpp', '"n=", 0, m_nCountN,\n                   m_crCurveSetting);\n    if (m_nDemoOption == kShowValue) {', '"n=", 0, m_nCountM,\n                   m_crCurveSetting);\n    if (m_nDemoOption == kShowValue) {', 'R'),
+ # catalog
+ # page 233: toolbar 抛物线(左右), three clicks in the plot — an up-down parabola is drawn
+ ('src/catalog/draw_tools.cpp', 'm_nDrawTool = kParabolaLeftRight;', 'm_nDrawTool = kParabolaUpDown;', 'B'),
+ # page 233: press a增, then 恢复 — the 恢复 button stays on the frame
+ ('src/catalog/graph_function.cpp', '                m_bLoadScriptSettings = 1;\n                m_bSelectionPending = 0;\n            }\n        }', '                m_bLoadScriptSettings = 1;\n                m_bSelectionPending = 1;\n            }\n        }', 'B'),
+ # page 233: opening — the frame's gradient runs from grey on the left to green on the right
+ ('src/catalog/graph_function.cpp', 'm_nPlotBottom + bottomBand, m_crLeftFrame, m_crRightFrame);', 'm_nPlotBottom + bottomBand, m_crRightFrame, m_crLeftFrame);', 'D'),
+ # page 2100: opening — the sideways parabola loses its lower half (starts at y = 1)
+ ('src/catalog/plot_curves.cpp', 'const double lo = std::fmin(u1, std::fmin(u2, u3));', 'const double lo = std::fmin(u2, u3);', 'D'),
+ # page 233: toolbar 椭圆(箭头), two clicks — the arrows leave the ellipse (cos for sin in y)
+ ('src/catalog/draw_tools.cpp', 'arrow(x1 + rx * std::cos(s), y1 + ry * std::sin(s),', 'arrow(x1 + rx * std::cos(s), y1 + ry * std::cos(s),', 'S'),
+ # page 301: opening — the y tick numbers lose their decimal ("2", "1" for "2.0", "1.0")
+ ('src/catalog/graph_function.cpp', 'place(m_dYMin, m_dYMax, i, nYDecimals, fitsY, &t)', 'place(m_dYMin, m_dYMax, i, nXDecimals, fitsY, &t)', 'R'),
+ # script
+ # page 214: press B in the choice question — no 对/错 verdict appears
+ ('src/script/answer_commands.cpp', 'if (m_nAnswerVerdictBlock == nBlock && m_strAnswerVerdictPath == m_strDataPath)', 'if (m_nAnswerVerdictBlock == nBlock && m_strAnswerVerdictPath != m_strDataPath)', 'B'),
+ # page 2100 (区域与圆盘): opening and after 半径增 — the disc takes the step radius, not the given one
+ ('src/script/annotation_vectors.cpp', 'if (m_nDemoOption == 1) r = m_dStepH;', 'if (m_nDemoOption == 0) r = m_dStepH;', 'B'),
+ # page 306 (弦, lower figure): opening — the chord's end A lies a whole chord length left of x0, its dots move
+ ('src/script/annotation_calculus.cpp', 'const double ax = x0 - t * length, bx = x0 + (1 - t) * length;', 'const double ax = x0 - length, bx = x0 + (1 - t) * length;', 'D'),
+ # page 2100 (BoxLine): click the figure — the chord aims at (x, x), its 长度 changes
+ ('src/script/annotation_planes.cpp', 'px = m_dCursorX, py = m_dCursorY;', 'px = m_dCursorX, py = m_dCursorX;', 'S'),
+ # page 2100 (区域与圆盘), page 2101: opening — the boundary arrows run along wrong rays
+ ('src/script/annotation_vectors.cpp', 'const double c = std::cos(t), s = std::sin(t);', 'const double c = std::cos(t), s = std::cos(t);', 'S'),
+ # page 306: opening — the read-out (△y-dy)/△x is computed from f at N instead of M
+ ('src/script/annotation_calculus.cpp', 'const double f0 = EvalF(x0, m_nFuncF);', 'const double f0 = EvalF(x1, m_nFuncF);', 'R'),
+ # calculus/math
+ # page 316: opening — the Maclaurin polynomial of sin x is built from cos coefficients
+ ('src/calculus/math/taylor.cpp', 'C[i] *= cosine ? c : s;', 'C[i] *= cosine ? s : c;', 'S'),
+ # page 373: click the figure — the cone's shading runs toward another blue
+ ('src/calculus/math/cone.cpp', 'mix(pen.b, fill.b)', 'mix(pen.b, fill.g)', 'D'),
+ # page 314: press y=a+bx+cx^2, then 最小二乘法 — another parabola and coefficients
+ ('src/calculus/math/least_squares.cpp', 'dq = x[i] * x[i] - mq;', 'dq = x[i] * x[i] - mx;', 'S'),
+ # solid/math
+ # page 310: opening — the projection inset starts lower in the scene
+ ('src/solid/math/scene_math.cpp', 's.insetTop = s.originY - s.scaleZ;', 's.insetTop = s.originY - s.scaleX;', 'D'),
+ # page 354: right click (zoom) — the zoomed scene box is shorter
+ ('src/solid/math/scene_math.cpp', '3LL * std::max(0, box.right - box.left) / 4', '3LL * std::max(0, box.right - box.left) / 5', 'D'),
+ # page 344: press 画矢量场 — the field arrows change, the source seen at z = -1
+ ('src/solid/math/coord_math.cpp', '*r1 = std::sqrt(q + (z - 1) * (z - 1) + 0.0001);', '*r1 = std::sqrt(q + (z + 1) * (z + 1) + 0.0001);', 'S'),
+ # stats/math
+ # page 202 (F test): opening — the critical values F(9, 4) are those of F(4, 9)
+ ('src/stats/math/distributions.cpp', 'return FisherFQuantile(p, dp.n, dp.m);', 'return FisherFQuantile(p, dp.m, dp.n);', 'S'),
+ # page 202 (u test): opening — u reads -0.527 and its line moves to the other side
+ ('src/stats/math/inference.cpp', '(s.xbar - mu) / r.e', '(mu - s.xbar) / r.e', 'S'),
+ # numeric/math
+ # page 335: opening — the Runge-Kutta values y_n and the polyline change
+ ('src/numeric/math/ode_steps.cpp', 'y + h * k2.y / 2', 'y + h * k1.y / 2', 'S'),
+ # page 363: opening — the Adams values from the fourth step on change
+ ('src/numeric/math/ode_steps.cpp', '55 * back[0].y - 59 * back[1].y', '55 * back[0].y - 59 * back[2].y', 'S'),
+ # page 465 (牛顿插值): opening — the divided differences change sign, the curve moves
+ ('src/numeric/math/interpolation.cpp', 'D[i][j + 1] = (D[i + 1][j] - D[i][j]) / h;', 'D[i][j + 1] = (D[i][j] - D[i + 1][j]) / h;', 'S'),
+ # catalog/math
+ # page 202 (second interval figure): opening — the y numbers read with three decimals
+ ('src/catalog/math/graph_axes.cpp', 'if (a < 0.1 && b < 0.1)', 'if (a < 0.2 && b < 0.2)', 'R'),
+ # page 334: opening — the Euler values and polyline follow y′ = x instead of y′ = y
+ ('src/catalog/math/ode_forms.cpp', '        return den == 0 ? 0.0 : Quadric(coef, x, y) / den;\n    }\n    return y;', '        return den == 0 ? 0.0 : Quadric(coef, x, y) / den;\n    }\n    return x;', 'S'),
+ # page 507: opening — the lemniscate's foci stand at √d instead of √(d/2)
+ ('src/catalog/math/classical_curves.cpp', 'const double c = std::sqrt(d / 2);', 'const double c = std::sqrt(d);', 'D'),
+]
+
 LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--fifth", P5), ("--sixth", P6), ("--seventh", P7), ("--eighth", P8),
          ("--ninth", P9), ("--tenth", P10), ("--eleventh", P11),
@@ -3767,7 +3889,7 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--twentyeighth", P28), ("--twentyninth", P29),
          ("--thirtieth", P30), ("--thirtyfirst", P31),
          ("--thirtysecond", P32), ("--thirtythird", P33),
-         ("--thirtyfourth", P34)]
+         ("--thirtyfourth", P34), ("--thirtyfifth", P35)]
 
 
 def run(cmd, cwd, **kw):
