@@ -47,6 +47,10 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--thirtyfourth", P34), ("--thirtyfifth", P35)]
 
 
+# PLANT_JOBS bounds every build the runner starts (a shared machine).
+NINJA = "ninja -C build pemro_tests" + (f" -j{os.environ['PLANT_JOBS']}" if os.environ.get("PLANT_JOBS") else "")
+
+
 def run(cmd, cwd, **kw):
     return subprocess.run(cmd, cwd=cwd, shell=True, capture_output=True, text=True, **kw)
 
@@ -125,7 +129,7 @@ def main():
         open(path, "w", encoding="utf-8").write(text.replace(old, new))
         start = time.time()
         try:
-            b = run("ninja -C build pemro_tests", root)
+            b = run(NINJA, root)
             folder = f.split('/')[1] + ("+math" if "/math/" in f else "")
             verdict = "caught: build" if b.returncode else (tests(root, folder) or "SURVIVED")
             if verdict != "SURVIVED" and not verdict.startswith("caught"):
@@ -133,7 +137,7 @@ def main():
         finally:
             open(path, "w", encoding="utf-8").write(text)
         print(f"{i}\t{kind}\t{f}\t{verdict}\t{time.time() - start:.0f} s", flush=True)
-    run("ninja -C build pemro_tests", root)
+    run(NINJA, root)
 
 def changed_lines(text, old, new):
     """The lines of `text` an entry changes (1-based), or None when `old` is
@@ -194,7 +198,7 @@ def check(root, plants, picks):
     for i in picks:
         f, _, _, kind = plants[i]
         print(f"{i}\t{kind}\t{f}\t{verdicts[i]}", flush=True)
-    run("ninja -C build pemro_tests", root)
+    run(NINJA, root)
     return 0 if all(verdicts[i] == "ok" for i in picks) else 1
 
 
