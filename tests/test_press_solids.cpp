@@ -44,14 +44,29 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"603", "按y型", "=n", "1", "hand: the middle of [-0.5, 2.5]"},
         {"603", "左移*3", "=n", "0.55", "hand: 1 − 3 × 3/20"},
         {"603", "右移", "=n", "0.7", "hand: 0.55 + 0.15"},
+        {"603", "open|@32971|@1,2,0", "rgb3@0.035,0.07,5.9939", "226,103,165",
+         "hand: the upper surface filled, each sub-cell in (255, 0, 128) toward 200 by t = (u + "
+         "h)/2: u = 0.18 for the cell from x = −0.25 + 9 · 0.03 = 0.02, h = f/7 over its y 0.04 "
+         "to 0.10, f 5.998 down to 5.9875: t 0.5177..0.5184, the whole cell (226, 103, 165)"},
         {"364", "平行坐标面|y=c", "=n;;at3@1.5,0.45,-2.8333", "1;;0.75",
          "hand: the topic's 1.0; the y tick 0.75's value at x max, y 0.75 − 3/10, z −2.5 − 5/15"},
-        {"364", "右移", "=n", "1.15", "hand: 1 + 3/20"},
+        {"364", "右移", "=n;;gap@左移>右移;;gap@左移>x=c;;gap@左移>坐标面;;gap@截痕:>平行坐标面",
+         "1.15;;28:0;;56:0;;2:0;;0:0",
+         "hand: 1 + 3/20; the moves from the frame's top T, the second (T + 24) held a button's "
+         "height 3 · 42/5 + 2 = 27 and a pixel below the first; the plane buttons from T + 48 held "
+         "as far below that, T + 56; the trace buttons' row at T + 2"},
         {"364", "右移*2", "=n", "1.45", "hand: 1 + 3 × 0.15"},
         {"364", "左移*4", "=n", "0.85", "hand: 1.45 − 4 × 0.15"},
         {"364", "x=c", "=m", "1", "hand: the topic's 1.0"},
         {"364", "后移*3", "=m", "0.55", "hand: 1 − 3 × 0.15"},
         {"364", "前移", "=m", "0.7", "hand: 0.55 + 0.15"},
+        {"364", "open|关闭投影",
+         "gap@Meshx:>增加;;gap@恢复>打开投影;;gap@打开投影>增加;;at3@1.5,-1.925,1.582",
+         "35:0;;1:0;;30:0;;1.25",
+         "hand: the character height 42: the caption 5 · 42/6 over the density buttons at the "
+         "frame's top T; 恢复 at T − 42/2 − 10, the projection's toggle a pixel lower; the z tick "
+         "1.25's value 42 + 26 px (3/480 a pixel in y) left of the box's edge and half a "
+         "character (5/316 a pixel in z) above its tick"},
         {"342", "", "=p", "0.05", "hand: 0 brought up to 0.05"},
         {"342", "放大*3", "=p", "0.2", "hand: 0.05 + 3 × 0.05"},
         {"342", "缩小", "=p", "0.15", "hand: 0.2 − 0.05"},
@@ -293,7 +308,10 @@ PRESS_TABLE(SolidPresses, AngleAndChargeButtons) {
         {"344", "", "rgb3@1.0004,0.5002,1.6788;;rgb3@0.9839,0.492,0.5298", "191,56,91;;197,42,141",
          "py: halfway along the arrows at (0.8, 0.4) on f = 1.568 and g = 0.672, each (255 − 60r1, "
          "15(r1 + r2), 255 − 60r2)"},
-        {"344", "含汇", "=t", "2", "hand: the sink"},
+        {"344", "含汇", "=t;;gap@含源>含汇;;gap@画矢量场>含源;;gap@含源和汇>含源",
+         "2;;28:0;;0:0;;0:0",
+         "hand: the sink; 含源 at the frame's top T + 4, 含汇 (T + 26) held a button's height "
+         "3 · 42/5 + 2 = 27 and a pixel below it; the two long labels on 含源's row"},
         {"344", "画矢量场", "=t", "2", "hand: the lattice keeps the charge"},
         {"344", "含源和汇", "=t", "0", "hand: source and sink"},
         {"344", "", "=φ", "2", "hand: the closed surfaces, not the lattice"},
