@@ -34,11 +34,15 @@ PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
         {"300", "", "rgb@30,3.19", "!0,0,250", "py: the band ends at e + 0.4 = 3.118"},
         {"300", "",
          "%(x→∞)极限: ;;rgb@2.493,1;;rgb@-4.3235,1;;rgb@-20,3.1183;;rgb@-2,3.1183;;rgb@1.5,2.3183;;"
-         "rgb@-20,2.7895;;at@2.493,0.4667;;at@-4.3235,0.4667",
-         "0,255,255;;155,150,200;;155,150,200;;255,0,0;;199,125,60;;199,125,60;;0,255,255;;X;;-X",
+         "rgb@-20,2.7895;;at@2.493,0.4667;;at@-4.3235,0.4667;;count@1.73,2.8>3.25,3;;"
+         "count@-5.08,2.8>-3.56,3",
+         "0,255,255;;155,150,200;;155,150,200;;255,0,0;;199,125,60;;199,125,60;;0,255,255;;X;;-X;;"
+         "255,0,0:24-50;;255,0,0:10-30",
          "py: the limit in the curve slot; X = 2.493 and −X = −4.3235 where (1 + 1/x)^x leaves "
          "e ± 0.4, their lines; the box's rim, the band's lines between; F(−20) redrawn; each "
-         "name starting at its line, 42 px (H + S) above the axis, 90 px a unit"},
+         "name starting at its line, 42 px (H + S) above the axis, 90 px a unit; hand: the "
+         "band's rim 2 px wide left of X's line, 1 px right of −X's (the left band red up to "
+         "its line, blue short of it), 18 rows from y 2.8 to 3"},
         {"300", "ε增加", "=ε", "0.125", "hand: 0.1 × 1.25"},
         {"300", "", "rgb@30,3.19", "0,0,250", "py: the band ends at e + 0.5 = 3.218"},
         {"300", "ε减少*2", "=ε", "0.08", "hand: 0.125 × 0.8²"},
@@ -81,9 +85,20 @@ PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
          "255,255,0;;0,255,255;;0,255,255;;199,125,60;;255,0,0;;0,255,255",
          "py: δ 1.069413 where sin x / x = 0.82; each half of δ on the axis and on the curve in "
          "its own slot, ending at ∓δ; ε, δ in palette 5; the box's side, its red rim; the curve"},
-        {"303", "", "δ=;;at@3.2,-0.32", "1.069413;;δ=",
+        {"303", "",
+         "δ=;;at@3.2,-0.32;;count@-1.25,-0.04>-0.85,0.04;;count@0.85,-0.04>1.25,0.04;;"
+         "count@-1.2,1.05>-0.9,1.15;;count@0.3,0.77>0.7,0.87;;"
+         "at@-3.185,0.21;;at@1.0955,0.21;;gap@ε增加>ε减少;;gap@ε减少>δ再大;;"
+         "gap@δ再大>δ再小;;gap@δ再小>δ复原",
+         "1.069413;;δ=;;0,255,255:12-20;;0,255,255:12-20;;255,0,0:30-56;;"
+         "255,0,0:20-44;;x0-δ;;x0+δ;;35:1;;35:1;;35:1;;35:1",
          "py: sin x / x = 0.82 at 1.069413; hand: at x max − 0.3 · 16, y min + 0.1 (the step) · "
-         "1.8"},
+         "1.8; the hollow dots at x0 ∓ δ (42 px, 628 px over 16) ringed in the curve slot, a "
+         "ring of radius 3 16 pixels (radius 2: 8); the box blue from x0 − 41 px, A ± 36 px (ε "
+         "0.18 at 200 px a unit), its red rim 2 px wide: 2 × 20 px beside it from y 1.05 to "
+         "1.15, 2 × 16 under it from x 0.3 to 0.7; the marks 42 px (H) above the axis, x0 − δ "
+         "2H left of the box, x0 + δ 2 px right of it (x0 + 43 px); the buttons at rows 4, 30, "
+         "56, 82, 108 for 20-pixel buttons, scaled to 27: 5, 40, 75, 110, 145"},
         {"303", "", "极限点: ;;极限: ;;at@-7.2,1.3;;at@-7.2,1.12", "0.000;;1.000;;极限点: ;;极限: ",
          "hand: x0 at the origin, sin x / x → 1; the verdict a twentieth of the x span 16 in, "
          "at y max and a tenth of the y span 1.8 below, the y axis far right of it"},

@@ -2,7 +2,7 @@
 // lecturer presses them: the perpendicular from a point to a plane, two lines
 // in a common plane, two parallel lines, Duffing's equation, a forced
 // oscillation and the derivatives of an implicit, a parametric and a polar
-// function.
+// function; the chord's, the curvature's and the spring's marks and buttons.
 #include "press_table.h"
 
 namespace {
@@ -153,6 +153,38 @@ PRESS_TABLE(LecturePresses, TheEquationAndDerivativePages) {
         {"380", "", "rgb@1.2071,1.2071", "0,255,255", "py: r = 1 + cos θ at π/4"},
         {"380", "", "rgb@1.2071,-0.4142", "250,255,0",
          "py: (r' sin θ + r cos θ)/(r' cos θ − r sin θ)"},
+        // The marks' sizes and the button columns: a dot of radius r fills
+        // at most the (2r)² pixels of its box, a disc of radius 3 at least
+        // 20 of its 36, one of radius 2 at most 16; the chord's end dots keep
+        // at least 6 pixels of the fill inside their 1-pixel ring (radius 2:
+        // at most the 2 × 2 inside). Button rows laid out for 20-pixel
+        // buttons stand 24 apart, scaled to the real height 3 × 42 / 5 + 2 =
+        // 27: 32.4; the spring's p rows 48 and 70, scaled 64.8 and 94.5.
+        {"306/2400", "",
+         "gap@|△x|增>|△x|减;;gap@|△x|减>△x正;;gap@弦长增>弦长减;;"
+         "count@-0.16,-0.1497>-0.08,-0.0897",
+         "32:1;;32:1;;32:1;;255,255,0:6-24",
+         "py: the step buttons at rows 2, 26 and 50; the chord's end A = (−0.12, sin −0.12 = "
+         "−0.1197) for h 0.1, the x span 4, t 0.3, its fill within 8 px (206 px a unit across, "
+         "274 up)"},
+        {"306/2400", "弦长增*3|^1.5,0.9975", "count@1.495,0.9306>1.505,0.938", "255,255,0:0-2",
+         "py: h 0.1 × 1.25³, L 0.78125 about x0 1.5: A (1.2656, 0.9538), B (2.0469, 0.8888), "
+         "the split point at 0.7 × 0.9538 + 0.3 × 0.8888 = 0.9343, 17 px under the curve's "
+         "sin 1.5: its inside (the pixel and the 8 around) in the pen, its ring in the fill"},
+        {"369/2000", "^1,0.6",
+         "gap@△x增>△x减;;count@0.95,0.534>1.05,0.666;;count@-1.765,3.55>-1.665,3.683",
+         "32:1;;255,100,100:8-16;;255,100,100:8-16",
+         "py: the arc's buttons at rows 2 and 26; M (1, 0.6) and the centre D (1 − 0.9 k, "
+         "0.6 + k), k = (1 + 0.9²) / 0.6: (−1.715, 3.6167), dots of radius 2 in slot 6, within "
+         "7 px (138 px a unit across, 106 up)"},
+        {"381/2400", "@0,0",
+         "gap@t增大>t减小;;gap@p增大>p减小;;count@-1.66,-0.1>-1.54,0.1;;"
+         "count@-0.06,-0.1758>0.06,0.0242",
+         "32:1;;30:1;;0,255,255:20-36;;255,100,100:20-36",
+         "py: rows 0 and 24, 48 and 70; the rest point on the axis at (−2 + 0.1 × 4, 0) in the "
+         "curve slot; at rest the spring's end ye = 2 − 0.05 × 0.4 × 98.83 + 0.1 sin 98.83 = "
+         "−0.0758, its dot in slot 6; discs of radius 3, within 9 px (157 px a unit across, 90 "
+         "up)"},
     });
 }
 

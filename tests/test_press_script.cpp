@@ -217,11 +217,20 @@ PRESS_TABLE(ScriptPresses, WaveAndMeshButtons) {
         {"214/2400", "", "px@衰+8,-100;;px@衰+21,-100", "250,248,235~12;;!250,248,235~40",
          "hand: LoadBmp(0.3,4,16,5,…) spans columns 4 to 20, its paper (the file's) above the "
          "line under it"},
-        {"214/2400", "", "?=查看解答;;!关闭解答;;%=选择答案;;%=查看解答",
-         ";;;;250,255,0;;0,255,255", "hand: the fifth question's answer closed at first"},
-        {"214/2400", "B#3", "D#3;;%=对;;%=选择答案", "对;;250,255,0;;250,255,0",
+        {"214/2400", "",
+         "?=查看解答;;!关闭解答;;%=选择答案;;%=查看解答;;px@选择答案+15.45,8;;px@选择答案+16.1,8;;"
+         "px@选择答案+20.1,8;;px@选择答案+24.1,8;;px@选择答案+45.9,8",
+         ";;;;250,255,0;;0,255,255;;150,255,150;;150,255,150;;150,255,150;;150,255,150;;"
+         "150,255,150",
+         "hand: the fifth question's answer closed at first; Answer(0.2,2,40,1,4,…) takes "
+         "columns 2 to 42 (W 800 px): A's box from L + W/4 + 2 (px 242) W/12 = 66 wide, its "
+         "frame's right edge at px 308 and 309; B, C, D at L + 7W/20, 9W/20, 11W/20 + 2 (px "
+         "322, 402, 482), each framed in slot 1 (2 px from a px left); the panel to R + W/10 "
+         "(column 46), its frame ending at px 919"},
+        {"214/2400", "B#3", "D#3;;%=对;;%=选择答案;;px@选择答案+42.2,8",
+         "对;;250,255,0;;250,255,0;;150,255,150",
          "hand: flags 0, 1, 0, 0: B (after two Bs of the prose) right; verdict and label in "
-         "slot 5"},
+         "slot 5; the verdict's box at R + 4 (px 844), framed from px 843"},
         {"214/2400", " 补 充 | 证 明 |源程序", "?关闭补充;;?关闭证明;;?关闭源程序", ";;;;",
          "hand: each opened block's own caption"},
         {"214/2400", "", "!E", "", "hand: kind 4 offers A to D only"},
