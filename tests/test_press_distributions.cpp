@@ -27,7 +27,9 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "first at k = 0 as low; the top dot, C(10,5)/1024 = 0.2461, filled as its rim, not in "
          "the curve's colour"},
         {"212/2400", "p减", "方差=npq=", "2.40", "hand: 10 × 0.4 × 0.6"},
-        {"212/2400", "", "p=", "0.400", "hand: 0.5 − 0.1"},
+        {"212/2400", "", "p=;;gap@期望>方差;;gap@期望>n增;;gap@期望>p减", "0.400;;29:0;;59:0;;148:0",
+         "hand: 0.5 − 0.1; the column's nominal offsets 22, 44 and 110 scaled by the button "
+         "height 27 (3 · 42/5 + 2) over 20"},
         {"212/2400", "p减*2", "方差=npq=", "1.60", "hand: 10 × 0.2 × 0.8"},
         {"212/2400", "p增", "方差=npq=", "2.10", "hand: 10 × 0.3 × 0.7"},
         {"212/2400", "p增*2", "期望=np=", "5.00", "hand: back to 0.5"},
@@ -51,7 +53,8 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "2.20;;250,255,0;;0,255,255;;!250,255,0",
          "hand: 2.3 − 0.1, its dot on the axis; 4.5 px right (x −1..6 over 808 px), its rim in the "
          "curve's pen"},
-        {"212/2400", "", "方差=λ=", "2.20", "hand: λ"},
+        {"212/2400", "", "方差=λ=;;gap@λ增>λ减", "2.20;;30:0",
+         "hand: λ; the rows 44 and 66 nominal, 59 and 89 scaled by 27/20"},
         {"212/2400", "", "at@1.3333,0.55;;at@0.75,-0.1;;at@1.1,0.8;;at@1.1,0.7",
          "普哇松分布;;λ=;;期望=λ=;;方差=λ=",
          "hand: x −1..6 at 1/3, 0.25, 0.3; y −0.2..0.8 a quarter down, 0.1 up, the top, 0.1 "
@@ -61,7 +64,8 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
         {"212/2400", "", "%λ=;;%期望=λ=;;%方差=λ=", "0,255,255;;0,255,255;;0,255,255",
          "hand: the Poisson read-outs in the curve slot"},
         {"212/2400", "期望#3|方差#3|M减", "M=", "7", "hand: 8 − 1"},
-        {"212/2400", "", "期望=nM/N=", "1.75", "hand: 5 × 7 / 20"},
+        {"212/2400", "", "期望=nM/N=;;gap@N增>M减;;gap@M增>M减", "1.75;;87:0;;27:0",
+         "hand: 5 × 7 / 20; the rows 88, 132 and 152 nominal, 118, 178 and 205 scaled by 27/20"},
         {"212/2400", "",
          "at@1.3333,0.55;;at@0.05,-0.1;;at@1.8,-0.1;;at@3.55,-0.1;;at@1.1,0.8;;at@1.1,0.7",
          "超几何分布;;n=;;N=;;M=;;期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ",

@@ -34,9 +34,14 @@ PRESS_TABLE(RepeatPresses, MatricesStats) {
          "hand: step 4, l21 = (1/3)/(1/2) just done; a22, a31 as given"},
         // Page 204: the power method from p 0.04, ε 1e-6; Jacobi's from ε 0.0001.
         // ε × 1.25 or × 0.8 a press, P 0.1.
-        {"204", "", "at@-0.556,1.2;;at@0.044,1.2;;at@0.044,0", "0.3333;;0.2500;;0.1667",
+        {"204", "",
+         "at@-0.556,1.2;;at@0.044,1.2;;at@0.044,0;;gap@下一步>开  始;;gap@下一步>数值表示;;"
+         "gap@下一步>平移法;;gap@下一步>ε减少;;gap@下一步>显示小数点:",
+         "0.3333;;0.2500;;0.1667;;64:0;;129:0;;259:0;;324:0;;-30:0",
          "hand: x, y −1.2..1.2, the entries a quarter of 2.4 apart from the top left, each "
-         "after its empty label's gap (0.044, 295 px a unit): a12 = 1/3, a13 = 1/4, a33 = 1/6"},
+         "after its empty label's gap (0.044, 295 px a unit): a12 = 1/3, a13 = 1/4, a33 = 1/6; "
+         "the column's rows 2, 4, 8 and 10 of 24 nominal pixels scaled by 27/20, the decimals "
+         "row 3 + 27 above the plot"},
         {"204", "平移法|P增加*3", "P=", "0.3400", "hand: 0.04 + 3 × 0.1"},
         {"204", "P减少*4", "P=", "-0.0600", "hand: 0.34 − 4 × 0.1"},
         {"204", "幂平移法*3", "?幂平移法;;P=;;%=幂平移法", ";;-0.0600;;250,255,0",
