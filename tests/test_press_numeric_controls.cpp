@@ -515,8 +515,9 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
-        {"465/3000", "显示Li", "rgb@-4,1", "255,255,0",
-         "hand: L1 is 1 at the node −4, in its palette colour as hat 1 is"},
+        {"465/3000", "显示Li", "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li", "255,255,0;;33:0;;64:0",
+         "hand: L1 is 1 at the node −4, in its palette colour as hat 1 is; the column's rows 2 "
+         "and 3 of 24 nominal pixels, 64 and 97 at 27/20, below the data row at the top"},
         {"465/4200", "@3,-1.5|n减少*6", "n=", "4", "hand: 10 − 6"},
         {"465/4200", "", "rgb@1.25,0.5952", "250,255,0", "py: the chord to (2.5, arctan 2.5)"},
         {"465/4200", "", "rgb@-1.25,-0.5952", "250,255,0", "py: its mirror"},
@@ -546,7 +547,8 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "over the chord; its value π/8 there too, written at (0.01, 0.85) of the ranges, n at "
          "(0.6, 0.9), the prompt at (0.4, 0.1)"},
         // Legendre's P0..P4 on [−1, 1]: all of them, then P4 alone.
-        {"465/3000", "显示全部", "rgb@0.5,1", "250,0,0", "hand: P0 = 1"},
+        {"465/3000", "显示全部", "rgb@0.5,1;;gap@显示全部>单个显示", "250,0,0;;32:0",
+         "hand: P0 = 1; rows 5 and 6 of 24 nominal pixels, 162 and 194 at 27/20"},
         {"465/3000", "单个显示", "rgb@0.5,1", "!250,0,0", "hand: P0 gone"},
         {"465/3000", "", "rgb@0.5,-0.2891", "25,250,0", "py: P4(0.5) = −37/128"},
         {"465/3000", "n增加", "rgb@0.5,0.0898", "255,255,0", "py: P5(0.5) = 23/256"},
@@ -564,7 +566,11 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "py: Legendre, n 2; hand: written 0.3 across x −0.4..4.6, 0.1 up y −0.6..2.6"},
         {"465", "", "%a =;;%b =;;a =_#1;;a =_#3;;b =_#2", "0,255,255;;0,255,255;;0;;2;;1",
          "hand: the coefficients, a0..a2 and b0..b2"},
-        {"465", "n增加", "平均误差:", "0.000504", "py: n 3"},
+        {"465", "n增加",
+         "平均误差:;;gap@n增加>n减少;;gap@n增加>一般多项式;;gap@n增加>显示特殊函数;;gap@n增加>勒让德逼近",
+         "0.000504;;32:0;;162:0;;259:0;;-32:0",
+         "py: n 3; hand: the column's rows 1, 5 and 8 of 24 nominal pixels and the title 24 "
+         "above, scaled by 27/20"},
         {"465", "n减少", "平均误差:", "0.001633", "py: n 2"},
         {"465", "切比雪夫1|切比雪夫1逼近", "平均误差:", "0.006594",
          "py: the title answers no press"},
@@ -580,13 +586,22 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465", "取消", "!平均误差", "", "hand"},
         // Newton's table of x³ on the nodes 0..3: row r at −4 + (4 − r) · 34/5,
         // column c at −0.5 + c · 5/5; the last row, node 3, at 2.8.
-        {"465/5600", "显示均差", "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2", ";;;;",
-         "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node"},
+        {"465/5600", "显示均差",
+         "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2;;gap@前插值>后插值;;gap@前插值>显示均差;;"
+         "gap@前插值>牛顿前插值",
+         ";;;;;;33:0;;65:0;;-95:0",
+         "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node; "
+         "the column's rows 2..4 of 24 nominal pixels and the title 23 above the plot, scaled "
+         "by 27/20 (64, 97, 129, −31)"},
         {"465/5600", "显示插值#3", "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027",
          ";;;;n=;;0,255,255",
          "hand: the partial sums N0..N3 at −0.5 + 0.05 · 5 across, the rows' heights; n at 0.6 "
          "of the x span, at the top; the Newton cubic over the whole x range, (−0.3)³ left of "
          "the nodes, over x³ drawn first"},
+        {"465/7200", "已知y″", "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值",
+         "32:0;;194:0;;-31:0",
+         "hand: the spline's column, rows 1 and 6 of 24 nominal pixels and its title 23 above "
+         "the plot, scaled by 27/20"},
     });
 }
 
@@ -600,9 +615,12 @@ PRESS_TABLE(NumericControlPresses, TheRombergTableOfPage367) {
          "py: one strip, four decimals; the hatch at 0.7 = 50 · 0.014, halfway to 0.49; "
          "the title at −0.2 + 0.6 · 1.4, −0.2 + 0.1 · 1.4; the hatch at 0.84 = 60 · 0.014 "
          "up past 0.6 to 0.7056, the curve 0.06 of x off"},
-        {"367", "", "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02", ";;0,255,255;;0,255,255",
+        {"367", "",
+         "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02;;gap@ε增加>ε减少;;gap@ε增加>显示数据",
+         ";;0,255,255;;0,255,255;;32:0;;-32:0",
          "py: two strips, 3/8; the hatch at 0.714 = 51 · 0.014, halfway to 0.714² = 0.5098, "
-         "and at 0.7 down to the axis"},
+         "and at 0.7 down to the axis; hand: the buttons 24 nominal pixels below and above "
+         "the plot's top, scaled by 27/20"},
         {"367", "",
          "at@-0.2,0.85;;at@0.15,0.5;;at@0.5,0.5;;at@0.64,1.2;;%ε=", ";;;;;;ε=;;250,255,0",
          "hand: cell (r, c) at c/4 across x −0.2..1.4, r/4 down y −0.2..1.2 (four at the least); "
