@@ -335,8 +335,7 @@ PRESS_TABLE(DistributionPresses, TheNormalDensityOfPage212) {
          "the title a third across, 1/6 down"},
         {"212/3500", "", "ink@-0.5,0.3521", "2.5,0.9", "py: φ(−0.5)"},
         {"212/3500", "", "bare@1,0.32", "2.5,0.9", "hand: above the density"},
-        {"212/3500", "μ增*3", "ink@1.3,0.2420;;gap@μ增>σ减;;gap@μ增>分位数",
-         "2.5,0.9;;89:0;;-88:0",
+        {"212/3500", "μ增*3", "ink@1.3,0.2420;;gap@μ增>σ减;;gap@μ增>分位数", "2.5,0.9;;89:0;;-88:0",
          "py: μ 0.3; hand: the parameters' rows 44 + 22 i nominal, 59 and 148 at 27/20, the "
          "quantile button 22 above the plot's top, −29"},
         {"212/3500", "", "ink@-0.2,0.3521", "2.5,0.9", "py: μ 0.3"},

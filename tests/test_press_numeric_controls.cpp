@@ -14,7 +14,8 @@ PRESS_TABLE(NumericControlPresses, TheTriangularFactorsOfPage203) {
     Run({
         {"203", "开  始|显示小数点:|6位", "?0.333333", "", "hand: 1/3, six decimals"},
         {"203", "",
-         "%#1;;%#4;;gap@下一步>上一步;;gap@下一步>追赶法;;gap@下一步>LU分解法;;gap@下一步>显示小数点:;;"
+         "%#1;;%#4;;gap@下一步>上一步;;gap@下一步>追赶法;;gap@下一步>LU分解法;;"
+         "gap@下一步>显示小数点:;;"
          "gap@下一步>精度;;gap@精度>6 位",
          "0,255,255;;0,255,255;;32:0;;194:0;;-31:0;;-30:0;;0:0;;162:0",
          "hand: step 0, A and b in the curve slot; rows of nominal 20 pixels scaled to buttons "
@@ -84,7 +85,8 @@ PRESS_TABLE(NumericControlPresses, TheTriangularFactorsOfPage203) {
         // [1 2 0 0; 0 0 1 0; 0 0 0 1]: pivots in columns 1, 3 and 4 (the
         // page's text writes three ξ before the figure's).
         {"201/2400", "开  始#2|下一步*12", "ξ#6", "4", "hand: the last pivot column"},
-        {"201/2400", "A化为行最简形*3", "ξ#6;;gap@上三角>行最简;;gap@上三角>求A逆;;gap@上三角>A化为行最简形",
+        {"201/2400", "A化为行最简形*3",
+         "ξ#6;;gap@上三角>行最简;;gap@上三角>求A逆;;gap@上三角>A化为行最简形",
          "4;;32:0;;65:0;;-128:0",
          "hand: the title answers no press; the modes in rows 3..5 of 24 nominal pixels, the "
          "title 23 above the plot, scaled by 27/20: 97, 129, 162 and −31"},
@@ -200,7 +202,8 @@ PRESS_TABLE(NumericControlPresses, TheShiftedMatrixOfPage213) {
     Run({
         {"213", "开  始|6位", "?0.066667", "", "hand: 1/6 − 0.1, six decimals"},
         {"213", "",
-         "%#1;;%P=;;gap@P增加>P减少;;gap@下一步>P增加;;gap@下一步>斯密特正交化QR分解;;gap@下一步>HJR",
+         "%#1;;%P=;;gap@P增加>P减少;;gap@下一步>P增加;;gap@下一步>斯密特正交化QR分解;;"
+         "gap@下一步>HJR",
          "0,255,255;;0,255,255;;32:0;;194:0;;-31:0;;162:0",
          "hand: step 0, A − pI and p; rows of 24 nominal pixels scaled by 27/20: P增加 in row 6, "
          "the last variant in row 5, the title 23 above"},
@@ -263,10 +266,12 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
          "py: Q, a0 (after the axes' two empty labels) and the cubic in the curve slot; the dot at "
          "x3 = 0.3π"},
         {"464", "",
-         "gap@m增加>m减少;;gap@m增加>偶次幂;;gap@m增加>显示方程组;;gap@m增加>取消;;gap@m增加>数据类型:;;"
+         "gap@m增加>m减少;;gap@m增加>偶次幂;;gap@m增加>显示方程组;;gap@m增加>取消;;"
+         "gap@m增加>数据类型:;;"
          "gap@m增加>m次多项式回归",
          "32:0;;129:0;;162:0;;226:0;;0:0;;-31:0",
-         "hand: rows of 24 nominal pixels scaled by 27/20 (3 · 42/5 + 2 over 20): the bases in rows "
+         "hand: rows of 24 nominal pixels scaled by 27/20 (3 · 42/5 + 2 over 20): the bases "
+         "in rows "
          "2..4, the display choices in rows 5..7, the data row at the top, the title 23 above"},
         {"464", "", "bare@3,0.1169", "2,-0.3", "py: where the quadratic would be"},
         {"464", "", "at@1.98,1.3;;at@-0.11,1;;at@0.27,0.7;;at@0.27,0.4", "m=;;Q=;;;;",
@@ -515,9 +520,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
-        {"465/3000", "显示Li", "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li", "255,255,0;;33:0;;64:0",
+        {"465/3000", "显示Li",
+         "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li;;gap@显示Li>拉格朗日插值",
+         "255,255,0;;33:0;;64:0;;-95:0",
          "hand: L1 is 1 at the node −4, in its palette colour as hat 1 is; the column's rows 2 "
-         "and 3 of 24 nominal pixels, 64 and 97 at 27/20, below the data row at the top"},
+         "and 3 of 24 nominal pixels, 64 and 97 at 27/20, below the data row at the top, the "
+         "title 23 above it, −31"},
         {"465/4200", "@3,-1.5|n减少*6", "n=", "4", "hand: 10 − 6"},
         {"465/4200", "", "rgb@1.25,0.5952", "250,255,0", "py: the chord to (2.5, arctan 2.5)"},
         {"465/4200", "", "rgb@-1.25,-0.5952", "250,255,0", "py: its mirror"},
@@ -567,7 +575,8 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465", "", "%a =;;%b =;;a =_#1;;a =_#3;;b =_#2", "0,255,255;;0,255,255;;0;;2;;1",
          "hand: the coefficients, a0..a2 and b0..b2"},
         {"465", "n增加",
-         "平均误差:;;gap@n增加>n减少;;gap@n增加>一般多项式;;gap@n增加>显示特殊函数;;gap@n增加>勒让德逼近",
+         "平均误差:;;gap@n增加>n减少;;gap@n增加>一般多项式;;gap@n增加>显示特殊函数;;"
+         "gap@n增加>勒让德逼近",
          "0.000504;;32:0;;162:0;;259:0;;-32:0",
          "py: n 3; hand: the column's rows 1, 5 and 8 of 24 nominal pixels and the title 24 "
          "above, scaled by 27/20"},
@@ -598,10 +607,14 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "hand: the partial sums N0..N3 at −0.5 + 0.05 · 5 across, the rows' heights; n at 0.6 "
          "of the x span, at the top; the Newton cubic over the whole x range, (−0.3)³ left of "
          "the nodes, over x³ drawn first"},
-        {"465/7200", "已知y″", "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值",
-         "32:0;;194:0;;-31:0",
+        {"465/7200", "已知y″",
+         "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值;;rgb@2.3562,0.7071;;"
+         "count@2.1562,0.6071>2.5562,0.8071",
+         "32:0;;194:0;;-31:0;;255,100,100;;255,100,100:6-18",
          "hand: the spline's column, rows 1 and 6 of 24 nominal pixels and its title 23 above "
-         "the plot, scaled by 27/20"},
+         "the plot, scaled by 27/20; the node (3π/4, sin 3π/4) of the seven on [0, 3π/2] marked "
+         "in the second-derivative slot, a dot of radius 2 in a 4 by 4 box (at most 16 pixels, "
+         "radius 3 about 28), alone within 0.2 of x and 0.1 of y"},
     });
 }
 
@@ -615,8 +628,7 @@ PRESS_TABLE(NumericControlPresses, TheRombergTableOfPage367) {
          "py: one strip, four decimals; the hatch at 0.7 = 50 · 0.014, halfway to 0.49; "
          "the title at −0.2 + 0.6 · 1.4, −0.2 + 0.1 · 1.4; the hatch at 0.84 = 60 · 0.014 "
          "up past 0.6 to 0.7056, the curve 0.06 of x off"},
-        {"367", "",
-         "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02;;gap@ε增加>ε减少;;gap@ε增加>显示数据",
+        {"367", "", "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02;;gap@ε增加>ε减少;;gap@ε增加>显示数据",
          ";;0,255,255;;0,255,255;;32:0;;-32:0",
          "py: two strips, 3/8; the hatch at 0.714 = 51 · 0.014, halfway to 0.714² = 0.5098, "
          "and at 0.7 down to the axis; hand: the buttons 24 nominal pixels below and above "

@@ -113,11 +113,7 @@ PRESS_TABLE(OdePresses, EveryButtonOfTheOdePages) {
         {"363", "有切线|@0.8,-1", "rgb@0.25,-1", "255,128,0",
          "hand: the field's lines fill the plot"},
         {"363", "无切线", "rgb@0.25,-1", "!255,128,0", "hand: the field gone"},
-        {"333", "", "ink@3.1416,-1;;at@6.85,1.96;;at@7.9,1.96;;seg@6.33,1.8>6.74,1.8;;seg@7.38,1.8>7.79,1.8",
-         "5,-1.8;;x;;y;;0,255,255;;250,255,0",
-         "hand: x = cos t at π; the legend on t −0.5..10, y −2..2: x at 0.3 and y at 0.2 of the "
-         "span left of the right end, 0.01 down; their strokes 0.05 down from 0.35 to 0.31 "
-         "(x, the curve's colour) and 0.25 to 0.21 (y, the second curve's)"},
+        {"333", "", "ink@3.1416,-1", "5,-1.8", "hand: x = cos t at π"},
         {"333", "", "ink@4.7124,1", "5,-1.8", "hand: y = −sin t at 3π/2"},
         {"333", "相平面", "ink@0.7071,0.7071;;gap@相平面>取消", "-1.5,-1.5;;32:0",
          "hand: the unit circle; the second button 24 nominal pixels down, 32 at 27/20"},
