@@ -50,7 +50,10 @@ PRESS_TABLE(RepeatPresses, MatricesStats) {
         {"204", "ε减少*3", "=ε;;ε=", "0.000001;;0.000001", "hand: × 0.8³"},
         {"204/2400", "开  始#2|ε增加*3", "=ε;;ε=", "0.0001953125;;0.0002",
          "hand: 0.0001 × 1.25³, to its first digit"},
-        {"204/2400", "ε减少*3", "=ε", "0.0001", "hand: × 0.8³"},
+        {"204/2400", "ε减少*3", "=ε;;gap@下一步>ε增加;;gap@ε增加>ε减少;;gap@ε增加>Jacob方法",
+         "0.0001;;97:0;;32:0;;-128:0",
+         "hand: × 0.8³; only the pressed figure repainted, its ε buttons in rows 3 and 4 of 24 "
+         "nominal pixels, 97 and 129 at 27/20, its title 23 above, −31"},
         {"204/2400", "下一步*4|上一步*3", "?=0.7310;;?=0.3194;;!0.8750;;!0.9116", ";;;;;;",
          "py: one rotation of a12: a11 (3/4 + √(1/16 + 4/9))/2, a13; not the second's a11 "
          "nor its cos"},
