@@ -19,8 +19,12 @@ PRESS_TABLE(DescentPathPresses, TheArrowsFollowTheStartAndTheMethod) {
         {"200", "^-2,1|下一步", "rgb@-0.0435,0.3478;;head@-2,1>1.913,-0.3043",
          "250,255,0;;250,255,0",
          "py: the first arrow's middle; its head at the step's end, not at the click"},
-        {"200", "", "rgb@2.0553,-0.3517;;=upper;;=lower", "!250,255,0;;1;;2",
-         "py: nothing past its head; the script's a and b"},
+        {"200", "",
+         "rgb@2.0553,-0.3517;;=upper;;=lower;;gap@非线性方程组>正定二次型;;gap@非线性方程组>ε减少;;"
+         "gap@非线性方程组>开始;;gap@非线性方程组>显示数据",
+         "!250,255,0;;1;;2;;64:0;;129:0;;226:0;;-32:0",
+         "py: nothing past its head; the script's a and b; hand: the column's rows 2, 4, 7 and "
+         "−1 of 24 nominal pixels scaled by the button height 27 over 20"},
         {"200", "", "rgb@1.6473,-1.1014", "!250,255,0", "py: no second arrow yet"},
         {"200", "下一步", "rgb@1.6473,-1.1014", "250,255,0", "py: the second arrow's middle"},
         {"200", "下一步", "rgb@1.7629,-2.0256", "250,255,0", "py: the third arrow's middle"},

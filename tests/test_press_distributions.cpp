@@ -27,7 +27,10 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "first at k = 0 as low; the top dot, C(10,5)/1024 = 0.2461, filled as its rim, not in "
          "the curve's colour"},
         {"212/2400", "p减", "方差=npq=", "2.40", "hand: 10 × 0.4 × 0.6"},
-        {"212/2400", "", "p=", "0.400", "hand: 0.5 − 0.1"},
+        {"212/2400", "", "p=;;gap@期望>方差;;gap@期望>n增;;gap@期望>n减;;gap@期望>p减",
+         "0.400;;29:0;;59:0;;89:0;;148:0",
+         "hand: 0.5 − 0.1; the column's nominal offsets 22, 44, 66 and 110 scaled by the button "
+         "height 27 (3 · 42/5 + 2) over 20"},
         {"212/2400", "p减*2", "方差=npq=", "1.60", "hand: 10 × 0.2 × 0.8"},
         {"212/2400", "p增", "方差=npq=", "2.10", "hand: 10 × 0.3 × 0.7"},
         {"212/2400", "p增*2", "期望=np=", "5.00", "hand: back to 0.5"},
@@ -51,7 +54,8 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "2.20;;250,255,0;;0,255,255;;!250,255,0",
          "hand: 2.3 − 0.1, its dot on the axis; 4.5 px right (x −1..6 over 808 px), its rim in the "
          "curve's pen"},
-        {"212/2400", "", "方差=λ=", "2.20", "hand: λ"},
+        {"212/2400", "", "方差=λ=;;gap@λ增>λ减", "2.20;;30:0",
+         "hand: λ; the rows 44 and 66 nominal, 59 and 89 scaled by 27/20"},
         {"212/2400", "", "at@1.3333,0.55;;at@0.75,-0.1;;at@1.1,0.8;;at@1.1,0.7",
          "普哇松分布;;λ=;;期望=λ=;;方差=λ=",
          "hand: x −1..6 at 1/3, 0.25, 0.3; y −0.2..0.8 a quarter down, 0.1 up, the top, 0.1 "
@@ -61,7 +65,8 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
         {"212/2400", "", "%λ=;;%期望=λ=;;%方差=λ=", "0,255,255;;0,255,255;;0,255,255",
          "hand: the Poisson read-outs in the curve slot"},
         {"212/2400", "期望#3|方差#3|M减", "M=", "7", "hand: 8 − 1"},
-        {"212/2400", "", "期望=nM/N=", "1.75", "hand: 5 × 7 / 20"},
+        {"212/2400", "", "期望=nM/N=;;gap@N增>M减;;gap@M增>M减", "1.75;;87:0;;27:0",
+         "hand: 5 × 7 / 20; the rows 88, 132 and 152 nominal, 118, 178 and 205 scaled by 27/20"},
         {"212/2400", "",
          "at@1.3333,0.55;;at@0.05,-0.1;;at@1.8,-0.1;;at@3.55,-0.1;;at@1.1,0.8;;at@1.1,0.7",
          "超几何分布;;n=;;N=;;M=;;期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ",
@@ -157,7 +162,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "the right edge 13, at 12.5 (t = 7.311) 2.5e-5, on the axis"},
         {"202", "", "%μ =;;%x=;;%t    (;;%S=", "0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
-        {"202", "σ已知", "μ =#1", "3.940", "py: 5.5 − u_0.95 · 3/√10, u = 1.644854"},
+        {"202", "σ已知", "μ =#1;;gap@σ已知>σ未知;;gap@σ已知>α减少", "3.940;;32:0;;97:0",
+         "py: 5.5 − u_0.95 · 3/√10, u = 1.644854; hand: the column's offsets 24 and 72 of "
+         "nominal 20-pixel rows scaled to buttons 27 high"},
         {"202", "", "μ =#2", "7.060", "py: 5.5 + 1.644854 × 0.948683"},
         {"202", "", "σ=;;at@7.75,0.6;;at@1.75,0.6;;?=0.050", "3.000;;σ=;;u     =;;",
          "hand: the known σ 3, three decimals; at 0.65 and 0.25 of x −2..13, the top; u's index "
@@ -211,7 +218,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "双侧", "接受域t:下限 ", "-1.574", "py: −t_0.925(9)"},
         {"202/2600", "α减少", "接受域t:下限 ", "-2.262", "py: α 0.05, −t_0.975(9)"},
         {"202/2600", "α减少", "接受域t:下限 ", "-1.833", "py: α ≤ 0 becomes the step 0.1"},
-        {"202/2600", "u检验", "接受域u:下限 ", "-1.645", "py: −u_0.95"},
+        {"202/2600", "u检验", "接受域u:下限 ;;gap@u检验>t检验;;gap@u检验>双侧;;gap@u检验>右侧",
+         "-1.645;;32:0;;129:0;;194:0",
+         "py: −u_0.95; hand: the column's offsets 24, 96 and 144 scaled by 27/20"},
         {"202/2600", "α增加*2", "u    = ", "1.036", "py: α 0.3, u_0.85"},
         {"202/2600", "α增加*3", "u    = ", "0.674", "py: α at most 0.5, u_0.75"},
         {"202/2600", "", "?接受假设", "", "hand: 0.527 within ±0.674"},
@@ -326,7 +335,9 @@ PRESS_TABLE(DistributionPresses, TheNormalDensityOfPage212) {
          "the title a third across, 1/6 down"},
         {"212/3500", "", "ink@-0.5,0.3521", "2.5,0.9", "py: φ(−0.5)"},
         {"212/3500", "", "bare@1,0.32", "2.5,0.9", "hand: above the density"},
-        {"212/3500", "μ增*3", "ink@1.3,0.2420", "2.5,0.9", "py: μ 0.3"},
+        {"212/3500", "μ增*3", "ink@1.3,0.2420;;gap@μ增>σ减;;gap@μ增>分位数", "2.5,0.9;;89:0;;-88:0",
+         "py: μ 0.3; hand: the parameters' rows 44 + 22 i nominal, 59 and 148 at 27/20, the "
+         "quantile button 22 above the plot's top, −29"},
         {"212/3500", "", "ink@-0.2,0.3521", "2.5,0.9", "py: μ 0.3"},
         {"212/3500", "", "bare@-0.5,0.3521", "2.5,0.9", "py: φ(−0.8) = 0.2897 there now"},
         {"212/3500", "σ增*2", "ink@0.3,0.3324", "2.5,0.9", "py: σ 1.2, the peak"},

@@ -99,8 +99,10 @@ PRESS_TABLE(EliminationPresses, KeptDecimalsChangeTheFit) {
     // decimals on A only; python3.
     Run({
         {"201", "", "#6", "0.0278", "hand: 1/36"},
-        {"201", "", "%#1;;%#5;;%#8;;%#9", "0,255,255;;250,255,0;;250,255,0;;0,255,255",
-         "hand: row 2 just reduced in its slot"},
+        {"201", "", "%#1;;%#5;;%#8;;%#9;;gap@下一步>高  斯;;gap@下一步>并求A逆",
+         "0,255,255;;250,255,0;;250,255,0;;0,255,255;;97:0;;162:0",
+         "hand: row 2 just reduced in its slot; the variants in rows 3..5 of 24 nominal pixels "
+         "scaled by 27/20"},
         {"201", "3位#3", "#6", "0.028", "hand: 1/36 at three decimals"},
         {"201", "5位", "#6", "0.02778", "hand"},
         {"201", "6位", "#7", "0.033333", "hand: 1/30"},

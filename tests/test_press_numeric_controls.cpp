@@ -13,7 +13,15 @@ namespace {
 PRESS_TABLE(NumericControlPresses, TheTriangularFactorsOfPage203) {
     Run({
         {"203", "开  始|显示小数点:|6位", "?0.333333", "", "hand: 1/3, six decimals"},
-        {"203", "", "%#1;;%#4", "0,255,255;;0,255,255", "hand: step 0, A and b in the curve slot"},
+        {"203", "",
+         "%#1;;%#4;;gap@下一步>上一步;;gap@下一步>追赶法;;gap@下一步>LU分解法;;"
+         "gap@下一步>显示小数点:;;"
+         "gap@下一步>精度;;gap@精度>6 位",
+         "0,255,255;;0,255,255;;32:0;;194:0;;-31:0;;-30:0;;0:0;;162:0",
+         "hand: step 0, A and b in the curve slot; rows of nominal 20 pixels scaled to buttons "
+         "27 high (3 · 42/5 + 2): 24 → 32, row 6 of 24 → 194, the title 23 above → −31; the "
+         "decimals row unscaled, 3 + 27 above the plot; the precision column from the plot's "
+         "top in steps of 24 → 32"},
         {"203", "3 位", "?0.333000", "", "hand: 1/3 to three digits"},
         {"203", "", "!0.333333", "", "hand: no exact third left"},
         {"203", "4 位", "?0.333300", "", "hand: 1/3 to four digits"},
@@ -77,7 +85,11 @@ PRESS_TABLE(NumericControlPresses, TheTriangularFactorsOfPage203) {
         // [1 2 0 0; 0 0 1 0; 0 0 0 1]: pivots in columns 1, 3 and 4 (the
         // page's text writes three ξ before the figure's).
         {"201/2400", "开  始#2|下一步*12", "ξ#6", "4", "hand: the last pivot column"},
-        {"201/2400", "A化为行最简形*3", "ξ#6", "4", "hand: the title answers no press"},
+        {"201/2400", "A化为行最简形*3",
+         "ξ#6;;gap@上三角>行最简;;gap@上三角>求A逆;;gap@上三角>A化为行最简形",
+         "4;;32:0;;65:0;;-128:0",
+         "hand: the title answers no press; the modes in rows 3..5 of 24 nominal pixels, the "
+         "title 23 above the plot, scaled by 27/20: 97, 129, 162 and −31"},
         {"201/2400", "", "ξ#5;;at@-0.72,-0.6;;at@-1.2,-0.6", "3;;ξ;;ξ",
          "hand: after the text's three; row 2's under the second column, 2.4/5 apart, row 1's "
          "under the first"},
@@ -189,7 +201,12 @@ PRESS_TABLE(NumericControlPresses, TheIterationsOfPage205) {
 PRESS_TABLE(NumericControlPresses, TheShiftedMatrixOfPage213) {
     Run({
         {"213", "开  始|6位", "?0.066667", "", "hand: 1/6 − 0.1, six decimals"},
-        {"213", "", "%#1;;%P=", "0,255,255;;0,255,255", "hand: step 0, A − pI and p"},
+        {"213", "",
+         "%#1;;%P=;;gap@P增加>P减少;;gap@下一步>P增加;;gap@下一步>斯密特正交化QR分解;;"
+         "gap@下一步>HJR",
+         "0,255,255;;0,255,255;;32:0;;194:0;;-31:0;;162:0",
+         "hand: step 0, A − pI and p; rows of 24 nominal pixels scaled by 27/20: P增加 in row 6, "
+         "the last variant in row 5, the title 23 above"},
         {"213", "3 位", "?0.066700", "", "hand: to three digits"},
         {"213", "2 位", "?0.067000", "", "hand: to two digits"},
         {"213", "5 位", "?0.333330", "", "hand: 1/3 to five digits"},
@@ -248,6 +265,14 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
          "0,255,255;;0,255,255;;0,255,255;;255,100,100",
          "py: Q, a0 (after the axes' two empty labels) and the cubic in the curve slot; the dot at "
          "x3 = 0.3π"},
+        {"464", "",
+         "gap@m增加>m减少;;gap@m增加>偶次幂;;gap@m增加>显示方程组;;gap@m增加>取消;;"
+         "gap@m增加>数据类型:;;"
+         "gap@m增加>m次多项式回归",
+         "32:0;;129:0;;162:0;;226:0;;0:0;;-31:0",
+         "hand: rows of 24 nominal pixels scaled by 27/20 (3 · 42/5 + 2 over 20): the bases "
+         "in rows "
+         "2..4, the display choices in rows 5..7, the data row at the top, the title 23 above"},
         {"464", "", "bare@3,0.1169", "2,-0.3", "py: where the quadratic would be"},
         {"464", "", "at@1.98,1.3;;at@-0.11,1;;at@0.27,0.7;;at@0.27,0.4", "m=;;Q=;;;;",
          "hand: −0.3 + 0.6 · 3.8 across, at the top 1.3; Q at 0.05 of the x span, the values "
@@ -273,7 +298,10 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
         // The second figure: y = a e^(bx) through ln y = ln a + bx on x =
         // 1..8, Q the mean squared residual in y.
         {"464/2400", "回归方程:y=ae^(bx)", "a=", "11.437069", "py: e^(ln a) of the line"},
-        {"464/2400", "", "b=", "0.291216", "py: the line's slope"},
+        {"464/2400", "", "b=;;gap@y=ax^b>y=a+bx;;gap@y=ax^b>回归方程:y=ae^(bx)",
+         "0.291216;;194:0;;-31:0",
+         "py: the line's slope; hand: the seventh model in row 6 of 24 nominal pixels, the title "
+         "23 above, scaled by 27/20"},
         {"464/2400", "", "at@0,109;;at@0,88;;at@0,67;;rgb@4.5,42.408;;rgb@6,65.6",
          "a=;;b=;;Q=;;0,255,255;;255,100,100",
          "hand: x −0.5..9.5 at 0.05, y −10..130 0.15, 0.3 and 0.45 down; py: 11.437069 e^(0.291216 "
@@ -325,7 +353,9 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
 // chosen. Sources: hand.
 PRESS_TABLE(NumericControlPresses, TheLinesAndLabelsOfPages200And313) {
     Run({
-        {"313", "", "ink@1,-1", "-2,8", "hand: the tangent's middle"},
+        {"313", "", "ink@1,-1;;gap@ε增加>牛顿法;;gap@ε增加>按重根;;gap@按重根>按单根",
+         "-2,8;;64:0;;259:0;;32:0",
+         "hand: the tangent's middle; the nominal rows 48, 192 and 216 scaled by 27/20"},
         {"313", "", "ink@1.9,-0.1", "-2,8", "hand: the tangent near its end on the axis"},
         {"313", "", "bare@0.5,-0.5", "-2,8", "hand: between the tangent and the curve"},
         {"313", "", "ink@2,2", "-2,8", "hand: the drop's middle"},
@@ -407,7 +437,12 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
         // (255, 100, 100) at both ends; the plot 210 pixels a unit across,
         // 50 up. Newton's first tangent runs from (1, −1) to (1.5, 0).
         {"312", "", "rgb@1,-0.5", "250,255,0", "hand: n 1, c = 1 dropped to f = −1, halfway"},
-        {"312", "", "rgb@1,-1.4", "!250,255,0", "hand: the drop ends at f(1)"},
+        {"312", "",
+         "rgb@1,-1.4;;gap@ε增加>从头开始;;gap@ε增加>n增加;;gap@ε增加>ε减少;;gap@ε增加>二分法;;"
+         "gap@ε增加>斯蒂芬森;;gap@ε增加>显示数据",
+         "!250,255,0;;-32:0;;5:0;;32:0;;97:0;;194:0;;226:0",
+         "hand: the drop ends at f(1); the column's nominal offsets −24, 4, 24, 72, 144 and 168 "
+         "scaled by the button height 27 over 20"},
         {"312", "", "rgb@1,-1", "255,100,100", "hand: the dot at (1, f(1))"},
         {"312", "", "rgb@1.5,0.125", "250,255,0", "hand: c = 1.5 dropped to f = 0.25"},
         {"312", "", "rgb@1.25,-0.2188", "!250,255,0", "hand: no third midpoint at n 1"},
@@ -485,8 +520,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
-        {"465/3000", "显示Li", "rgb@-4,1", "255,255,0",
-         "hand: L1 is 1 at the node −4, in its palette colour as hat 1 is"},
+        {"465/3000", "显示Li",
+         "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li;;gap@显示Li>拉格朗日插值",
+         "255,255,0;;33:0;;64:0;;-95:0",
+         "hand: L1 is 1 at the node −4, in its palette colour as hat 1 is; the column's rows 2 "
+         "and 3 of 24 nominal pixels, 64 and 97 at 27/20, below the data row at the top, the "
+         "title 23 above it, −31"},
         {"465/4200", "@3,-1.5|n减少*6", "n=", "4", "hand: 10 − 6"},
         {"465/4200", "", "rgb@1.25,0.5952", "250,255,0", "py: the chord to (2.5, arctan 2.5)"},
         {"465/4200", "", "rgb@-1.25,-0.5952", "250,255,0", "py: its mirror"},
@@ -516,7 +555,8 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "over the chord; its value π/8 there too, written at (0.01, 0.85) of the ranges, n at "
          "(0.6, 0.9), the prompt at (0.4, 0.1)"},
         // Legendre's P0..P4 on [−1, 1]: all of them, then P4 alone.
-        {"465/3000", "显示全部", "rgb@0.5,1", "250,0,0", "hand: P0 = 1"},
+        {"465/3000", "显示全部", "rgb@0.5,1;;gap@显示全部>单个显示", "250,0,0;;32:0",
+         "hand: P0 = 1; rows 5 and 6 of 24 nominal pixels, 162 and 194 at 27/20"},
         {"465/3000", "单个显示", "rgb@0.5,1", "!250,0,0", "hand: P0 gone"},
         {"465/3000", "", "rgb@0.5,-0.2891", "25,250,0", "py: P4(0.5) = −37/128"},
         {"465/3000", "n增加", "rgb@0.5,0.0898", "255,255,0", "py: P5(0.5) = 23/256"},
@@ -534,7 +574,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "py: Legendre, n 2; hand: written 0.3 across x −0.4..4.6, 0.1 up y −0.6..2.6"},
         {"465", "", "%a =;;%b =;;a =_#1;;a =_#3;;b =_#2", "0,255,255;;0,255,255;;0;;2;;1",
          "hand: the coefficients, a0..a2 and b0..b2"},
-        {"465", "n增加", "平均误差:", "0.000504", "py: n 3"},
+        {"465", "n增加",
+         "平均误差:;;gap@n增加>n减少;;gap@n增加>一般多项式;;gap@n增加>显示特殊函数;;"
+         "gap@n增加>勒让德逼近",
+         "0.000504;;32:0;;162:0;;259:0;;-32:0",
+         "py: n 3; hand: the column's rows 1, 5 and 8 of 24 nominal pixels and the title 24 "
+         "above, scaled by 27/20"},
         {"465", "n减少", "平均误差:", "0.001633", "py: n 2"},
         {"465", "切比雪夫1|切比雪夫1逼近", "平均误差:", "0.006594",
          "py: the title answers no press"},
@@ -550,13 +595,26 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465", "取消", "!平均误差", "", "hand"},
         // Newton's table of x³ on the nodes 0..3: row r at −4 + (4 − r) · 34/5,
         // column c at −0.5 + c · 5/5; the last row, node 3, at 2.8.
-        {"465/5600", "显示均差", "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2", ";;;;",
-         "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node"},
+        {"465/5600", "显示均差",
+         "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2;;gap@前插值>后插值;;gap@前插值>显示均差;;"
+         "gap@前插值>牛顿前插值",
+         ";;;;;;33:0;;65:0;;-95:0",
+         "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node; "
+         "the column's rows 2..4 of 24 nominal pixels and the title 23 above the plot, scaled "
+         "by 27/20 (64, 97, 129, −31)"},
         {"465/5600", "显示插值#3", "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027",
          ";;;;n=;;0,255,255",
          "hand: the partial sums N0..N3 at −0.5 + 0.05 · 5 across, the rows' heights; n at 0.6 "
          "of the x span, at the top; the Newton cubic over the whole x range, (−0.3)³ left of "
          "the nodes, over x³ drawn first"},
+        {"465/7200", "已知y″",
+         "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值;;rgb@2.3562,0.7071;;"
+         "count@2.1562,0.6071>2.5562,0.8071",
+         "32:0;;194:0;;-31:0;;255,100,100;;255,100,100:6-18",
+         "hand: the spline's column, rows 1 and 6 of 24 nominal pixels and its title 23 above "
+         "the plot, scaled by 27/20; the node (3π/4, sin 3π/4) of the seven on [0, 3π/2] marked "
+         "in the second-derivative slot, a dot of radius 2 in a 4 by 4 box (at most 16 pixels, "
+         "radius 3 about 28), alone within 0.2 of x and 0.1 of y"},
     });
 }
 
@@ -570,9 +628,11 @@ PRESS_TABLE(NumericControlPresses, TheRombergTableOfPage367) {
          "py: one strip, four decimals; the hatch at 0.7 = 50 · 0.014, halfway to 0.49; "
          "the title at −0.2 + 0.6 · 1.4, −0.2 + 0.1 · 1.4; the hatch at 0.84 = 60 · 0.014 "
          "up past 0.6 to 0.7056, the curve 0.06 of x off"},
-        {"367", "", "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02", ";;0,255,255;;0,255,255",
+        {"367", "", "?0.3750;;rgb@0.714,0.2549;;rgb@0.7,0.02;;gap@ε增加>ε减少;;gap@ε增加>显示数据",
+         ";;0,255,255;;0,255,255;;32:0;;-32:0",
          "py: two strips, 3/8; the hatch at 0.714 = 51 · 0.014, halfway to 0.714² = 0.5098, "
-         "and at 0.7 down to the axis"},
+         "and at 0.7 down to the axis; hand: the buttons 24 nominal pixels below and above "
+         "the plot's top, scaled by 27/20"},
         {"367", "",
          "at@-0.2,0.85;;at@0.15,0.5;;at@0.5,0.5;;at@0.64,1.2;;%ε=", ";;;;;;ε=;;250,255,0",
          "hand: cell (r, c) at c/4 across x −0.2..1.4, r/4 down y −0.2..1.2 (four at the least); "

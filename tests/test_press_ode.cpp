@@ -19,7 +19,12 @@ constexpr const char* kXMinusY =
 PRESS_TABLE(OdePresses, EveryButtonOfTheOdePages) {
     Run({
         {"334", "", "y =#2", "1.2000", "py: Euler h 0.2, 1.2"},
-        {"334", "", "y =#10", "5.1598", "py: Euler h 0.2, 1.2^9"},
+        {"334", "",
+         "y =#10;;gap@步长增>步长减;;gap@步长增>有切线;;gap@步长增>无切线;;gap@步长增>有数值;;"
+         "gap@步长增>无数值",
+         "5.1598;;31:0;;64:0;;96:0;;128:0;;161:0",
+         "py: Euler h 0.2, 1.2^9; hand: the column's nominal offsets −22, 2, 26, 50, 74 and 98 "
+         "scaled by the button height 27 over 20: −29, 2, 35, 67, 99 and 132"},
         {"334", "", "x =#2;;x =_#2;;y =_#10", "0.200;;1;;9", "hand: x_1 = h; y_9"},
         {"334", "步长增", "y =#3", "1.9600", "py: Euler h 0.4, 1.4²"},
         {"334", "步长增", "y =#3", "3.2400", "py: Euler h 0.8, 1.8²"},
@@ -83,12 +88,17 @@ PRESS_TABLE(OdePresses, EveryButtonOfTheOdePages) {
         {"331", "", "ink@1.5,0.9463;;count@0,0.9>0,1.1", "-1.5,1.5;;250,255,0:0-0",
          "py: y = x − 1 + 2e^−x at 1.5; hand: its start (0, 1) marked in the curve's colour, "
          "none of y′'s yellow about it (y′(0) = −1)"},
-        {"331", "", "ink@1.5,0.5537", "-1.5,1.5", "py: y′ = 1 − 2e^−x at 1.5"},
+        {"331", "", "ink@1.5,0.5537;;seg@-1.79,1.4>-1.65,1.4", "-1.5,1.5;;0,255,255",
+         "py: y′ = 1 − 2e^−x at 1.5; hand: 特解's swatch from x min + 0.05 to 0.09 of 4, 0.15 of 4 "
+         "below y max, in the curve's colour"},
         {"331", "", "bare@-1,-1.6321", "-1.5,1.5", "py: the curve from (−2, −2) not drawn"},
         {"331", "通解", "=t", "0", "hand: the family"},
         {"331", "", "ink@-1,-1.6321", "1.9,-1.9", "py: y = x − 1 + e^(−x−2) at −1"},
         {"363", "", "y =#8", "2.0138", "py: AB-M4 h 0.1 (AB4 gives 2.0137)"},
-        {"363", "", "y =#4", "1.3499", "py: RK4 start h 0.1"},
+        {"363", "", "y =#4;;gap@步长增>Euler法;;gap@步长增>RK法;;gap@步长增>Adams",
+         "1.3499;;193:0;;258:0;;323:0",
+         "py: RK4 start h 0.1; hand: the methods' nominal offsets 122, 170 and 218 scaled by "
+         "27/20 to 164, 229 and 294, the step's −22 to −29"},
         {"363", "Adams", "y =#8", "2.0137", "py: AB4 h 0.1"},
         {"363", "步长增", "y =#8", "4.0542", "py: AB4 h 0.2"},
         {"363", "", "y =#6", "2.7181", "py: AB4 h 0.2 (RK4 gives 2.7183)"},
@@ -105,7 +115,8 @@ PRESS_TABLE(OdePresses, EveryButtonOfTheOdePages) {
         {"363", "无切线", "rgb@0.25,-1", "!255,128,0", "hand: the field gone"},
         {"333", "", "ink@3.1416,-1", "5,-1.8", "hand: x = cos t at π"},
         {"333", "", "ink@4.7124,1", "5,-1.8", "hand: y = −sin t at 3π/2"},
-        {"333", "相平面", "ink@0.7071,0.7071", "-1.5,-1.5", "hand: the unit circle"},
+        {"333", "相平面", "ink@0.7071,0.7071;;gap@相平面>取消", "-1.5,-1.5;;32:0",
+         "hand: the unit circle; the second button 24 nominal pixels down, 32 at 27/20"},
         {"333", "", "ink@-0.7071,-0.7071", "-1.5,-1.5", "hand: the unit circle"},
         {"333", "", "bare@1.5,1.5", "-1.5,-1.5", "hand: off the circle"},
         {"333", "取消", "ink@3.1416,-1", "5,-1.8", "hand: x = cos t at π"},

@@ -34,9 +34,14 @@ PRESS_TABLE(RepeatPresses, MatricesStats) {
          "hand: step 4, l21 = (1/3)/(1/2) just done; a22, a31 as given"},
         // Page 204: the power method from p 0.04, ε 1e-6; Jacobi's from ε 0.0001.
         // ε × 1.25 or × 0.8 a press, P 0.1.
-        {"204", "", "at@-0.556,1.2;;at@0.044,1.2;;at@0.044,0", "0.3333;;0.2500;;0.1667",
+        {"204", "",
+         "at@-0.556,1.2;;at@0.044,1.2;;at@0.044,0;;gap@下一步>开  始;;gap@下一步>数值表示;;"
+         "gap@下一步>平移法;;gap@下一步>ε减少;;gap@下一步>显示小数点:",
+         "0.3333;;0.2500;;0.1667;;64:0;;129:0;;259:0;;324:0;;-30:0",
          "hand: x, y −1.2..1.2, the entries a quarter of 2.4 apart from the top left, each "
-         "after its empty label's gap (0.044, 295 px a unit): a12 = 1/3, a13 = 1/4, a33 = 1/6"},
+         "after its empty label's gap (0.044, 295 px a unit): a12 = 1/3, a13 = 1/4, a33 = 1/6; "
+         "the column's rows 2, 4, 8 and 10 of 24 nominal pixels scaled by 27/20, the decimals "
+         "row 3 + 27 above the plot"},
         {"204", "平移法|P增加*3", "P=", "0.3400", "hand: 0.04 + 3 × 0.1"},
         {"204", "P减少*4", "P=", "-0.0600", "hand: 0.34 − 4 × 0.1"},
         {"204", "幂平移法*3", "?幂平移法;;P=;;%=幂平移法", ";;-0.0600;;250,255,0",
@@ -45,7 +50,10 @@ PRESS_TABLE(RepeatPresses, MatricesStats) {
         {"204", "ε减少*3", "=ε;;ε=", "0.000001;;0.000001", "hand: × 0.8³"},
         {"204/2400", "开  始#2|ε增加*3", "=ε;;ε=", "0.0001953125;;0.0002",
          "hand: 0.0001 × 1.25³, to its first digit"},
-        {"204/2400", "ε减少*3", "=ε", "0.0001", "hand: × 0.8³"},
+        {"204/2400", "ε减少*3", "=ε;;gap@下一步>ε增加;;gap@ε增加>ε减少;;gap@ε增加>Jacob方法",
+         "0.0001;;97:0;;32:0;;-128:0",
+         "hand: × 0.8³; only the pressed figure repainted, its ε buttons in rows 3 and 4 of 24 "
+         "nominal pixels, 97 and 129 at 27/20, its title 23 above, −31"},
         {"204/2400", "下一步*4|上一步*3", "?=0.7310;;?=0.3194;;!0.8750;;!0.9116", ";;;;;;",
          "py: one rotation of a12: a11 (3/4 + √(1/16 + 4/9))/2, a13; not the second's a11 "
          "nor its cos"},
