@@ -135,10 +135,11 @@ PRESS_TABLE(CalculusDrawingPresses, TheMeanPointsOfPage329) {
          "infinite end"},
         // The open interval (1, 4) the last figure in sight: a written a
         // twentieth of the span (7) left of its dot, b at its own.
-        {"329/1600", "", "at@4,0;;at@0.65,0;;rgb@3.95,0.3;;rgb@4.05,0.3",
-         "b;;a;;0,255,255;;!0,255,255",
+        {"329/1600", "", "at@4,0;;at@0.65,0;;rgb@3.95,0.3;;rgb@4.05,0.3;;rgb@3.9925,0.13",
+         "b;;a;;0,255,255;;!0,255,255;;0,255,255",
          "hand: b at 4, a at 1 − 7/20; b's stroke from (4, 0.1) in to the bracket's end "
-         "(3.9, 0.5), halfway at (3.95, 0.3), none outside b"},
+         "(3.9, 0.5), halfway at (3.95, 0.3), none outside b; its foot reaches down to 0.13 "
+         "(0.03 / 0.4 of the way, 1.6 px above 0.1 on 2 units over 3 · 42 − 18 = 108 px)"},
     });
 }
 
@@ -460,7 +461,10 @@ PRESS_TABLE(CalculusDrawingPresses, ThePolygonsOfPage368) {
         {"368/2600", "", "数列极限:", "1.000", "hand: 1 ± 1/n tends to 1"},
         {"368/2600", "ε减少", "rgb@1.1667,0", "255,100,100", "py: 1/6 > 0.12"},
         {"368/2600", "", "rgb@1.1,0", "250,255,0", "py: X10 = 1.1 inside"},
-        {"368/2600", "", "N=", "8", "hand: 1/8 > 0.12 > 1/9"},
+        {"368/2600", "", "N=;;at@0.9236,-1.0222;;rgb@1,-0.9611", "8;;1.00;;!0,255,0",
+         "hand: 1/8 > 0.12 > 1/9; the Xn axis's number at its tick 1 with two decimals, 20 px "
+         "left of it and 4 below the plot (2.4 over 628 px, 2 over 9 · 42 − 18 = 360), the "
+         "tick 4 px up from the foot, nothing of it 7 px up"},
         {"368/2600", "", "rgb@1.125,0", "255,100,100", "hand: X8 outside"},
         {"368/2600", "", "rgb@0.8889,0", "250,255,0", "hand: X9 = 8/9 inside"},
         {"368/2600", "ε增加", "N=", "4", "hand: ε 0.1 again, 1/n ≥ 0.24 up to n 4"},
