@@ -437,7 +437,10 @@ PRESS_TABLE(CalculusDrawingPresses, ThePolygonsOfPage368) {
          "1;;255,255,0;;255,255,0;;正N边形N= ;;外截圆半径r= ;;面积的近似值: ;;面积/r^2近似值:  ",
          "hand: r = a = 1, whole; the labels in palette slot 5, at x 0.3, 0.3, 0.2, 0.2 and y "
          "0.8, 0.65, 0.5, 0.35 of the ranges"},
-        {"368", "n增加", "正N边形N= ", "12", "hand: 6 × 2"},
+        {"368", "n增加", "正N边形N= ;;gap@n增加>正N边形N= ;;%=n增加", "12;;67:2;;250,250,120",
+         "hand: 6 × 2; the buttons 4 below the plot's top at the nominal button height 20, 5 at "
+         "the real 3 · 42 / 5 + 2 = 27, the label 0.2 of 360 px down, their captions in the "
+         "pale yellow (250, 250, 120) of the page's buttons"},
         {"368", "", "面积的近似值: ", "3.000000", "py: 6 sin(π/6)"},
         {"368", "", "ink@0.933,0.25;;rgb@0.933,0.25", "1.8,-1;;255,255,0",
          "py: the 12-gon's first side, in palette slot 5"},
