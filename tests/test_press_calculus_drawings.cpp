@@ -55,6 +55,16 @@ PRESS_TABLE(CalculusDrawingPresses, TheTangentAndItsDropsOfPage308) {
         {"308/2600", "", "%#4;;%P;;%y= ;;rgb@1,-0.5", "255,120,0;;255,120,0;;255,120,0;;250,255,0",
          "hand: P (after the axes' empty labels of both figures), Q and the slope in the script's "
          "pen; M ringed in the first derivative's slot"},
+        {"308/2600", "@35021",
+         "%=函数:;;at@-2.1975,2.9776;;gap@3.5#2>3.0;;at@0,0.199;;rgb@0.9522,-0.5",
+         "0,255,255;;f(x)=ax^2+bx+c;;414:2;;o;;250,255,0",
+         "hand: the function's name in the curve's slot, its form (DATA1's a, b, c) two text "
+         "heights (84 px: 0.8025 on 6 units over 628) right of the plot's left, a line (42 px: "
+         "0.5224 on 5 over 402) below its top; the top y number (the first 3.5 is the "
+         "first figure's x number) 8 above the plot's top, the x numbers 4 below its foot, the "
+         "plot 10 lines of 42 px less 18 tall; the origin's o 4 right of the axis and 16 (0.199 "
+         "on 5 units over 402 px) above; M's ring reaching 3 px left of it (5 px: 0.0478 on 6 "
+         "units over 628 px)"},
     });
 }
 
@@ -128,10 +138,11 @@ PRESS_TABLE(CalculusDrawingPresses, TheMeanPointsOfPage329) {
          "infinite end"},
         // The open interval (1, 4) the last figure in sight: a written a
         // twentieth of the span (7) left of its dot, b at its own.
-        {"329/1600", "", "at@4,0;;at@0.65,0;;rgb@3.95,0.3;;rgb@4.05,0.3",
-         "b;;a;;0,255,255;;!0,255,255",
+        {"329/1600", "", "at@4,0;;at@0.65,0;;rgb@3.95,0.3;;rgb@4.05,0.3;;rgb@3.9925,0.13",
+         "b;;a;;0,255,255;;!0,255,255;;0,255,255",
          "hand: b at 4, a at 1 − 7/20; b's stroke from (4, 0.1) in to the bracket's end "
-         "(3.9, 0.5), halfway at (3.95, 0.3), none outside b"},
+         "(3.9, 0.5), halfway at (3.95, 0.3), none outside b; its foot reaches down to 0.13 "
+         "(0.03 / 0.4 of the way, 1.6 px above 0.1 on 2 units over 3 · 42 − 18 = 108 px)"},
     });
 }
 
@@ -426,7 +437,10 @@ PRESS_TABLE(CalculusDrawingPresses, ThePolygonsOfPage368) {
          "1;;255,255,0;;255,255,0;;正N边形N= ;;外截圆半径r= ;;面积的近似值: ;;面积/r^2近似值:  ",
          "hand: r = a = 1, whole; the labels in palette slot 5, at x 0.3, 0.3, 0.2, 0.2 and y "
          "0.8, 0.65, 0.5, 0.35 of the ranges"},
-        {"368", "n增加", "正N边形N= ", "12", "hand: 6 × 2"},
+        {"368", "n增加", "正N边形N= ;;gap@n增加>正N边形N= ;;%=n增加", "12;;67:2;;250,250,120",
+         "hand: 6 × 2; the buttons 4 below the plot's top at the nominal button height 20, 5 at "
+         "the real 3 · 42 / 5 + 2 = 27, the label 0.2 of 360 px down, their captions in the "
+         "pale yellow (250, 250, 120) of the page's buttons"},
         {"368", "", "面积的近似值: ", "3.000000", "py: 6 sin(π/6)"},
         {"368", "", "ink@0.933,0.25;;rgb@0.933,0.25", "1.8,-1;;255,255,0",
          "py: the 12-gon's first side, in palette slot 5"},
@@ -453,7 +467,10 @@ PRESS_TABLE(CalculusDrawingPresses, ThePolygonsOfPage368) {
         {"368/2600", "", "数列极限:", "1.000", "hand: 1 ± 1/n tends to 1"},
         {"368/2600", "ε减少", "rgb@1.1667,0", "255,100,100", "py: 1/6 > 0.12"},
         {"368/2600", "", "rgb@1.1,0", "250,255,0", "py: X10 = 1.1 inside"},
-        {"368/2600", "", "N=", "8", "hand: 1/8 > 0.12 > 1/9"},
+        {"368/2600", "", "N=;;at@0.9236,-1.0222;;rgb@1,-0.9611", "8;;1.00;;!0,255,0",
+         "hand: 1/8 > 0.12 > 1/9; the Xn axis's number at its tick 1 with two decimals, 20 px "
+         "left of it and 4 below the plot (2.4 over 628 px, 2 over 9 · 42 − 18 = 360), the "
+         "tick 4 px up from the foot, nothing of it 7 px up"},
         {"368/2600", "", "rgb@1.125,0", "255,100,100", "hand: X8 outside"},
         {"368/2600", "", "rgb@0.8889,0", "250,255,0", "hand: X9 = 8/9 inside"},
         {"368/2600", "ε增加", "N=", "4", "hand: ε 0.1 again, 1/n ≥ 0.24 up to n 4"},

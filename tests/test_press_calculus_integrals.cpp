@@ -165,9 +165,10 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         // −5.5 by 0.4. 320's region x² ≤ y ≤ x: the limits at the cursor
         // (0.6, 0.45) in (255, 100, 100), up the column from x² to x or
         // along the row from y to √y.
-        {"319/2400", "原函数|^1,0.5", "rgb@3,-0.2004;;rgb@0.5,0.5;;rgb@1,0.25",
-         "250,255,0;;255,100,100;;255,100,100",
-         "py: sin 3 − sin 1 + 0.5; the cursor's level to the y axis, and down to the x axis"},
+        {"319/2400", "原函数|^1,0.5", "rgb@3,-0.2004;;rgb@0.5,0.5;;rgb@1,0.25;;rgb@0.9482,0.5",
+         "250,255,0;;255,100,100;;255,100,100;;0,255,255",
+         "py: sin 3 − sin 1 + 0.5; the cursor's level to the y axis, and down to the x axis; "
+         "hand: the cursor ringed in the curve's slot 3 px out (seen 5 px left: 6.5 over 628)"},
         {"319/2400", "", "rgb@-1,-1.1829;;rgb@-1,0.5", "250,255,0;;!255,100,100",
          "py: sin(−1) − sin 1 + 0.5; hand: the cursor's level stops at the y axis"},
         {"319/2400", "", "rgb@3,0.5996", "!250,255,0", "py: one curve only"},
@@ -186,13 +187,13 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "unit); the fill in the pen's slot down to x² 0.25 at 0.5, past halfway 0.375"},
         {"320/2400", "x_型|^0.6,0.45",
          "rgb@0.6,0.5;;at@0.6,0;;rgb@0.6595,0.719;;%=y=x;;rgb@0.6,0;;rgb@0.6,0.005;;"
-         "rgb@0.635,0.3017;;rgb@0.565,0.3017;;rgb@0.591,0.6",
+         "rgb@0.635,0.3017;;rgb@0.565,0.3017;;rgb@0.591,0.6;;rgb@0.5889,0.6",
          "255,100,100;;x;;250,255,0;;250,255,0;;!250,255,0;;255,100,100;;250,255,0;;!250,255,0;;"
-         "255,100,100",
+         "255,100,100;;255,100,100",
          "hand: x² 0.36 to x 0.6, x on the axis; the arrow from (0.67, 0.74); the dot on the "
          "axis filled as drawn; the lower arrow from (0.6 + 1.4/20, 0.36 − 1.4/12) to "
          "(0.6, 0.36), its middle, not mirrored left of x; the upper limit's dot at x 0.6, "
-         "seen 4 px (449 a unit) left of the column"},
+         "seen 4 px (449 a unit) left of the column, its rim 3 px out (seen 5 px left)"},
         {"320/2400", "", "?y的下限", "", "hand"},
         {"320/2400", "", "rgb@0.55,0.45", "!255,100,100", "hand: no row yet"},
         {"320/2400", "y_型",

@@ -53,7 +53,10 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
         {"233", "b增", "b=", "-0.20", "hand: −0.3 + 0.1"},
         {"233", "c增*3", "c=", "-2.70", "hand: −3 + 0.3"},
         {"233", "c减", "c=", "-2.80", "hand: −2.7 − 0.1"},
-        {"233", "", "ink@2,-0.4", "-4.5,-4.5", "hand: 0.7 × 4 − 0.4 − 2.8"},
+        {"233", "", "ink@2,-0.4;;gap@a增>c减", "-4.5,-4.5;;160:2",
+         "hand: 0.7 × 4 − 0.4 − 2.8; the column's rows a half 27 · 24 / 20 = 32 apart (the "
+         "button height 3 · 42 / 5 + 2 = 27 to the nominal 20), c's lower five halves below a's "
+         "raise"},
         {"233", "", "ink@-1.5,-0.925", "-4.5,-4.5", "hand: 1.575 + 0.3 − 2.8"},
         {"233", "", "bare@2,-1;;count@5.175,-1>5.21,-4", "-4.5,-4.5;;199,200,199:150-450",
          "hand: the script's curve at x = 2; the frame's ramp (150,255,150) to (200,200,200) "
@@ -260,7 +263,10 @@ PRESS_TABLE(CatalogPresses, ClassicalCurves) {
         {"503", "b减*2", "=n", "1.1", "hand: 1.3 − 0.2"},
         {"503", "", "ink@1.2,0.5", "-3.5,-2", "hand: the box's side x = a"},
         {"503", "", "ink@1.2,-0.5", "-3.5,-2", "hand: that side below the axis, to −b"},
-        {"503", "", "bare@1,0.5", "-3.5,-2", "hand: the side at the script's a"},
+        {"503", "", "bare@1,0.5;;gap@a增>实轴y", "-3.5,-2;;161:2",
+         "hand: the side at the script's a; the column's rows 24 apart from the figure's top, "
+         "drawn scaled from the plot's top (18 below) by the button height 3 · 42 / 5 + 2 = 27 "
+         "to the nominal 20: 27 · (24 · 5 − 18) / 20 = 137 and 27 · −18 / 20 = −24"},
         {"503", "@3.5,0", "P到两角点距离差:;;at@0,2.7", "3.26;;P到两角点距离差:",
          "py: past the focus on x, 2c = 3.2558; hand: the read-out half across x in [−4, 4], "
          "0.05 of y in [−3, 3] below the top"},
