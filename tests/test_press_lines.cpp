@@ -219,7 +219,8 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
 // 4 down from 2 − 0.01 · 4 to −2; the boundary arrows of page 320 from s =
 // 1/3 and 2/3 a twentieth of the span 1.4 on, back along y = x and on along
 // y = x², over the region's fill; page 2101's vectors from the origin along
-// x and y; page 360's side from P0 − e to M − e, e = (0.6, 0.8, 1)/√2.
+// x and y, and its free vector; page 360's sides from P0 = (2.28, 2.04, 2)
+// and M = (1, 2, 1.2), e = (0.6, 0.8, 1)/√2.
 PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
     Run({
         {"370", "^-1,1", "dir@0.8,0.3>0.08,0.58", "0,255,0", "hand: (0.8, 0.3) + 0.4·(−1.8, 0.7)"},
@@ -231,8 +232,14 @@ PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
          "255,128,0;;255,128,0;;255,128,0;;255,128,0", "py: s ∓ 0.07 on y = x, s ± 0.07 on y = x²"},
         {"2101", "", "dir3@0,0,0>1.5,0,0;;dir3@0,0,0>0,1.5,0", "255,90,90;;255,90,90",
          "the script"},
-        {"360", "", "dir3@1.8557,1.4743,1.2929>0.5757,1.4343,0.4929", "255,128,0",
-         "py: P0 − e = (1.8557, 1.4743, 1.2929) to M − e"},
+        {"360", "",
+         "dir3@1.8557,1.4743,1.2929>0.5757,1.4343,0.4929;;dir3@2.28,2.04,2>1.8557,1.4743,1.2929;;"
+         "dir3@2.28,2.04,2>1,2,1.2",
+         "255,128,0;;255,128,0;;255,128,0",
+         "py: P0 − e = (1.8557, 1.4743, 1.2929) to M − e; P0 to P0 − e; P0 to M, over their "
+         "dots"},
+        {"2101", "^2,1,0", "dir3@1,2.5,2.5>1.8,1.3,0.5", "255,120,255",
+         "hand: from (1, 2.5, 2.5) 0.8 of the way to the floor point (2, 1, 0) clicked"},
     });
 }
 
