@@ -1,5 +1,6 @@
 // The line annotations pressed button by button: the direction of LINE2 on
-// page 2100 turned by θ, and the direction numbers of LINE3 on page 357.
+// page 2100 turned by θ, and the direction numbers of LINE3 on page 357;
+// arrows headed at their ends, and the travelling wave's pen and buttons.
 #include "press_table.h"
 
 namespace {
@@ -240,6 +241,18 @@ PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
          "dots"},
         {"2101", "^2,1,0", "dir3@1,2.5,2.5>1.8,1.3,0.5", "255,120,255",
          "hand: from (1, 2.5, 2.5) 0.8 of the way to the floor point (2, 1, 0) clicked"},
+    });
+}
+
+// Sources: hand. The travelling wave of page gs020 (φ = 1/(1 + x²), ψ = 0)
+// at t 0: φ(2) = 0.2, drawn in the default pen (255, 128, 0); its buttons
+// right of the plot from its top, 24 apart in rows laid out for 20-pixel
+// buttons, scaled to the real height 3 × 42 / 5 + 2 = 27: 24 × 27 / 20 =
+// 32.4, each top truncated.
+PRESS_TABLE(LinePresses, TheTravellingWavesPenAndButtons) {
+    Run({
+        {"gs020", "", "rgb@2,0.2;;gap@t增>t减;;gap@t减>a增", "255,128,0;;32:1;;32:1",
+         "hand: u(2, 0) = φ(2); the button rows 32 apart"},
     });
 }
 
