@@ -30,6 +30,14 @@
 // "head@x1,y1>x2,y2" / "head3@x1,y1,z1>x2,y2,z2": the arrow between the
 // two points has its head at the second, the colour `expected` "r,g,b"
 // covering at least four pixels more within six of it than of the first;
+// "dir@x1,y1>x2,y2" / "dir3@…>…": the arrow between the two points points
+// to the second: a head's two wings (four pixels back from its tip, two
+// either side of the shaft) show in the colour `expected` "r,g,b", ink 3.5
+// to 6.5 pixels from a tip within three of the second point (the ends'
+// rounding), back along the shaft and 1.5 or more beside it on both sides,
+// and not so from the first point; the shaft, a dot of radius 3 on an end
+// or ink on one side (a fill, a crossing line, a label) does not pass for
+// a head, as it may in head@'s count;
 // "count@x1,y1>x2,y2" / "count3@…>…": the pixels of colour "r,g,b" in the
 // screen box the two points span number from lo to hi (`expected`
 // "r,g,b:lo-hi"), so a denser hatch or a missing face shows;
@@ -350,6 +358,40 @@ private:
             EXPECT_GE(atHead, atTail + 4)
                 << "head " << atHead << " at " << head.x << "," << head.y << ", tail " << atTail
                 << " at " << tail.x << "," << tail.y;
+        } else if (!label.rfind("dir@", 0) || !label.rfind("dir3@", 0)) {
+            const size_t at = label.find('@'), to = label.find('>');
+            const std::string kind = label.substr(0, at + 1);
+            const CPoint tail = Where(kind + label.substr(at + 1, to - at - 1)),
+                         head = Where(kind + label.substr(to + 1));
+            int r = 0, g = 0, b = 0;
+            ASSERT_EQ(std::sscanf(expected.c_str(), "%d,%d,%d", &r, &g, &b), 3) << expected;
+            const double dx = head.x - tail.x, dy = head.y - tail.y, length = std::hypot(dx, dy);
+            ASSERT_GE(length, 24.0) << "too short to tell its ends apart";
+            const double ux = dx / length, uy = dy / length;
+            // Whether a head's two wings stand at a tip within `reach` of
+            // `end`, looking along `sense`: ink 3.5 to 6.5 pixels from the
+            // tip, back along the shaft and 1.5 or more beside it, on both
+            // sides.
+            const auto wings = [&](CPoint end, double sense, int reach) {
+                for (int ox = -reach; ox <= reach; ++ox)
+                    for (int oy = -reach; oy <= reach; ++oy) {
+                        int sides = 0;
+                        for (int x = -7; x <= 7; ++x)
+                            for (int y = -7; y <= 7; ++y) {
+                                const double back = sense * (x * ux + y * uy),
+                                             beside = x * -uy + y * ux, from = std::hypot(x, y);
+                                if (back > 0 && from >= 3.5 && from <= 6.5 &&
+                                    std::abs(beside) >= 1.5 &&
+                                    test_support::ColourAt(view->BackingImage(), end.x + ox + x,
+                                                           end.y + oy + y) == RGB(r, g, b))
+                                    sides |= beside > 0 ? 1 : 2;
+                            }
+                        if (sides == 3) return true;
+                    }
+                return false;
+            };
+            EXPECT_TRUE(wings(head, -1, 3)) << "no head's wings at " << head.x << "," << head.y;
+            EXPECT_FALSE(wings(tail, 1, 0)) << "a head's wings at " << tail.x << "," << tail.y;
         } else if (!label.rfind("count@", 0) || !label.rfind("count3@", 0) ||
                    !label.rfind("seg@", 0) || !label.rfind("seg3@", 0)) {
             const size_t at = label.find('@'), to = label.find('>');

@@ -1,5 +1,6 @@
 // The line annotations pressed button by button: the direction of LINE2 on
-// page 2100 turned by θ, and the direction numbers of LINE3 on page 357.
+// page 2100 turned by θ, and the direction numbers of LINE3 on page 357;
+// arrows headed at their ends, and the travelling wave's pen and buttons.
 #include "press_table.h"
 
 namespace {
@@ -68,8 +69,10 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100", "^0.8,0.64", "rgb@-0.6,2.32;;at@0.8,0.64;;%A", "255,80,80;;P;;255,255,255",
          "hand: A(−2, 4) to P(0.8, 0.64), P named there in its own white"},
         {"2100", "", "rgb@-1,2", "!255,80,80", "hand: no longer to (0, 0)"},
-        {"2100/2400", "△x增|△x减", "rgb@1.25,-1.05", "0,220,255",
-         "hand: the arrow (0.5, −1.5) → (2, −0.6), halfway"},
+        {"2100/2400", "△x增|△x减", "rgb@1.25,-1.05;;dir@0.5,-1.5>2,-0.6;;dir@3,-1.6>4.4,-1.2",
+         "0,220,255;;0,220,255;;0,220,255",
+         "hand: the arrow (0.5, −1.5) → (2, −0.6), halfway; both arrows headed at their second "
+         "points"},
         {"2100/2400", "", "rgb@3.7,-1.4", "0,220,255", "hand: (3, −1.6) → (4.4, −1.2), halfway"},
         {"2100/2400", "", "rgb@2,-0.6", "0,220,255", "hand: the head of the first arrow"},
         {"2100/2400", "", "rgb@2.2144,-0.4714", "!0,220,255", "py: 0.25 past it"},
@@ -82,7 +85,12 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
          "toward the box's right edge (radius 4: 2·(8 + 8 + 6 + 4) = 52)"},
         {"2100/2400", "", "rgb@5.7,1.05", "255,140,0", "hand: (5, 1.5) → (6.4, 0.6), halfway"},
         {"2100/2400", "", "bare@5.7,-1.05", "1,-1.8", "hand: nothing mirrored below"},
-        {"2100/2400", "^3.5,0.5", "rgb@4,0.8", "255,255,0", "hand: a = (1, 0.6) from P, halfway"},
+        {"2100/2400", "^3.5,0.5",
+         "rgb@4,0.8;;dir@3.5,0.5>4.5,1.1;;dir@3.5,0.5>4.4188,-0.2718;;"
+         "dir@3.5,-0.3508>4.5949,-1.3761",
+         "255,255,0;;255,255,0;;255,255,0;;255,80,80",
+         "hand: a = (1, 0.6) from P, halfway; py: a and b = 1.2·(2.5, −2.1)/3.265 headed away "
+         "from P, the tangent from (3.5, sin 3.5) headed 1.5 along (1, cos 3.5)"},
         {"2100/2400", "", "rgb@4.3361,-0.2024", "255,255,0", "py: b, 1.2 toward (6, −1.6)"},
         {"2100/2400", "", "rgb@4.4594,0.4141", "255,255,0", "py: a + b halfway"},
         {"2100/2400", "", "rgb@4.7,1.22", "!255,255,0", "hand: a fifth past the head of a"},
@@ -105,8 +113,10 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100/5200", "", "rgb@-0.271,1.953", "255,160,0", "py: the third boundary arrow"},
         {"2100/5200", "", "rgb@-0.6523,-0.7799", "255,160,0", "py: the sixth, from t = 4.14"},
         {"2100/5200", "", "rgb@0.3362,1.9435", "!255,160,0", "py: between the second and third"},
-        {"2100/5200", "", "rgb@-0.395,1.878", "255,160,0",
-         "py: the third arrow's head at its end (−0.4146, 1.9141), its lower corner"},
+        {"2100/5200", "", "rgb@-0.395,1.878;;dir@-0.1274,1.9919>-0.4146,1.9141",
+         "255,160,0;;255,160,0",
+         "py: the third arrow's head at its end (−0.4146, 1.9141), its lower corner; from the "
+         "boundary point at t = 1.656, y = 2 − x²/2, to that at 1.856"},
         {"2100/5200", "", "rgb@-0.395,1.9535", "255,160,0", "py: and its upper corner"},
         {"2100/5200", "半径减", "rgb@0.78,0.8", "255,255,255",
          "hand: r 0.1 × 0.8 of the span 6, 0.48"},
@@ -200,6 +210,49 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"357", "", "rgb3@0.7847,0.9891,0.8716", "!66,255,188",
          "py: none below π, met at s = −0.7718"},
         {"357", "", "rgb3@1.78,1.7,2.6", "!151,255,103", "py: the line of the last direction gone"},
+    });
+}
+
+// Sources: python3 and the scripts. Arrows whose ends are crowded by other
+// ink: the force's arrow of page 370 from the mass (0.8, 0.3) 0.4 of the
+// way to the clicked point of the rod; the Xn axis of page 368 over x
+// −0.2..2.2; the spring's displacement axis of page 381 at x = −2 + 0.1 ·
+// 4 down from 2 − 0.01 · 4 to −2; the boundary arrows of page 320 from s =
+// 1/3 and 2/3 a twentieth of the span 1.4 on, back along y = x and on along
+// y = x², over the region's fill; page 2101's vectors from the origin along
+// x and y, and its free vector; page 360's sides from P0 = (2.28, 2.04, 2)
+// and M = (1, 2, 1.2), e = (0.6, 0.8, 1)/√2.
+PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
+    Run({
+        {"370", "^-1,1", "dir@0.8,0.3>0.08,0.58", "0,255,0", "hand: (0.8, 0.3) + 0.4·(−1.8, 0.7)"},
+        {"368/2600", "", "dir@-0.2,0>2.2,0", "0,255,0", "hand: the axis to the right"},
+        {"381/2400", "", "dir@-1.6,1.96>-1.6,-2", "255,100,100", "hand: the axis down"},
+        {"320/2400", "",
+         "dir@0.6667,0.6667>0.5967,0.5967;;dir@0.3333,0.3333>0.2633,0.2633;;"
+         "dir@0.3333,0.1111>0.4033,0.1627;;dir@0.6667,0.4444>0.7367,0.5427",
+         "255,128,0;;255,128,0;;255,128,0;;255,128,0", "py: s ∓ 0.07 on y = x, s ± 0.07 on y = x²"},
+        {"2101", "", "dir3@0,0,0>1.5,0,0;;dir3@0,0,0>0,1.5,0", "255,90,90;;255,90,90",
+         "the script"},
+        {"360", "",
+         "dir3@1.8557,1.4743,1.2929>0.5757,1.4343,0.4929;;dir3@2.28,2.04,2>1.8557,1.4743,1.2929;;"
+         "dir3@2.28,2.04,2>1,2,1.2",
+         "255,128,0;;255,128,0;;255,128,0",
+         "py: P0 − e = (1.8557, 1.4743, 1.2929) to M − e; P0 to P0 − e; P0 to M, over their "
+         "dots"},
+        {"2101", "^2,1,0", "dir3@1,2.5,2.5>1.8,1.3,0.5", "255,120,255",
+         "hand: from (1, 2.5, 2.5) 0.8 of the way to the floor point (2, 1, 0) clicked"},
+    });
+}
+
+// Sources: hand. The travelling wave of page gs020 (φ = 1/(1 + x²), ψ = 0)
+// at t 0: φ(2) = 0.2, drawn in the default pen (255, 128, 0); its buttons
+// right of the plot from its top, 24 apart in rows laid out for 20-pixel
+// buttons, scaled to the real height 3 × 42 / 5 + 2 = 27: 24 × 27 / 20 =
+// 32.4, each top truncated.
+PRESS_TABLE(LinePresses, TheTravellingWavesPenAndButtons) {
+    Run({
+        {"gs020", "", "rgb@2,0.2;;gap@t增>t减;;gap@t减>a增", "255,128,0;;32:1;;32:1",
+         "hand: u(2, 0) = φ(2); the button rows 32 apart"},
     });
 }
 
