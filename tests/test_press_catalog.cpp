@@ -72,8 +72,10 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
         {"233", "c减*3", "c=", "-3.10", "hand: −2.8 − 0.3"},
         // "恢复" stands at the frame's left above the plot (x −5..5 over 548 px, y −5..5 over
         // about 344): its face in the ground colour from 4 to 31 px above the plot's top.
-        {"233", "a增", "a=;;rgb@-5.57,5.47", "0.50;;0,64,128",
-         "hand: 0.4 + 0.1; 31 px left of the plot and 16 above it, inside the button"},
+        {"233", "a增", "a=;;rgb@-5.57,5.47;;gap@恢复>5.0#2", "0.50;;0,64,128;;30:1",
+         "hand: 0.4 + 0.1; 31 px left of the plot and 16 above it, inside the button; the "
+         "button 27 · (−23)/20 = −31 px above the plot's top, the y axis's top number pushed "
+         "from 8 above that top to 3 below the button's bottom (−31 + 27 + 2 + 1 = −1)"},
         {"233", "恢复", "b=;;c=;;rgb@-5.57,5.47;;rgb@-5.57,5.47",
          "0.00;;-3.00;;!0,64,128;;!250,125,120",
          "hand: the script's b and c again, the button gone, neither its face nor its lit face: "
@@ -170,6 +172,12 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
                   {"2100", "@33573|@1.2,2.8|@0.6,2.4|@1.2,2", "rgb@0.75,2.6;;rgb@0.9375,2.7",
                    "255,128,0;;255,128,0",
                    "hand: the sideways tool, x = 3.75(y − 2.4)² + 0.6 through the clicks"},
+                  {"2100", "@33544|@-2,-2.5", "rgb@-2,-2.5", "255,128,0",
+                   "hand: a line's first click marked in the pen until the second"},
+                  {"2100", "@33547", "rgb@2.5,2.5;;rgb@-2,-2.5", "!255,128,0;;!255,128,0",
+                   "hand: 关闭画线 erases the first shape, the dot, and the mark"},
+                  {"2100", "@33556|@33570|@-2,0.5", "rgb@-2,0.5", "!255,128,0",
+                   "hand: with the input off a click of the dot tool adds no dot"},
               });
     // The same g over the uneven [−1.6, 1.2]: its start's segment drops from
     // g(−1.6) = −0.72, not from g(1.2) = −1.28.
