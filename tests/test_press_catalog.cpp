@@ -70,6 +70,16 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
         {"233", "a减*3", "a=", "0.40", "hand: 0.7 − 0.3"},
         {"233", "b增*3", "b=", "0.10", "hand: −0.2 + 0.3"},
         {"233", "c减*3", "c=", "-3.10", "hand: −2.8 − 0.3"},
+        // "恢复" stands at the frame's left above the plot (x −5..5 over 548 px, y −5..5 over
+        // about 344): its face in the ground colour from 4 to 31 px above the plot's top.
+        {"233", "a增", "a=;;rgb@-5.57,5.47;;gap@恢复>5.0#2", "0.50;;0,64,128;;30:1",
+         "hand: 0.4 + 0.1; 31 px left of the plot and 16 above it, inside the button; the "
+         "button 27 · (−23)/20 = −31 px above the plot's top, the y axis's top number pushed "
+         "from 8 above that top to 3 below the button's bottom (−31 + 27 + 2 + 1 = −1)"},
+        {"233", "恢复", "b=;;c=;;rgb@-5.57,5.47;;rgb@-5.57,5.47",
+         "0.00;;-3.00;;!0,64,128;;!250,125,120",
+         "hand: the script's b and c again, the button gone, neither its face nor its lit face: "
+         "the frame's ramp from (150,255,150) there"},
         // The first piecewise form from the menu, its panel open: x0 from 0.
         {"233", "@36063|@32997|x0#2*3", "x0=", "-0.3", "hand: 0 − 3 × 0.1"},
         {"233", "", "%x0=", "0,255,255", "hand: the panel's value in the curve slot"},
@@ -152,15 +162,22 @@ PRESS_TABLE(CatalogPresses, ExplicitAndParametricCoefficientColumns) {
                    "0.4: its right end and top in the pen, filled inside"},
                   {"2100", "@33558|@2.3,1|@2.8,1.4",
                    "head@2.5617,1.3408>2.3254,1.3995;;head@1.8007,1.0206>1.8494,0.8266;;"
-                   "head@2.5164,0.6394>2.7060,0.7666",
-                   "0,255,255;;0,255,255;;0,255,255",
+                   "head@2.5164,0.6394>2.7060,0.7666;;seg@1.8007,1.0206>1.8494,0.8266",
+                   "0,255,255;;0,255,255;;0,255,255;;0,255,255",
                    "py: the ellipse about (2.3, 1), radii 0.5 and 0.4, its arrows from angle s "
-                   "to s + 0.5 at s = 1.02, 3.09, 5.16, (2.3 + 0.5 cos s, 1 + 0.4 sin s)"},
+                   "to s + 0.5 at s = 1.02, 3.09, 5.16, (2.3 + 0.5 cos s, 1 + 0.4 sin s); the "
+                   "second's shaft along its chord, on the ellipse at both ends"},
                   {"2100", "@33564|@-2.8,-0.5|@-2.8,1", "rgb@-2.77,-0.5", "255,128,0",
                    "hand: the point vector's dot at its first click, 4 pixels beside the shaft"},
                   {"2100", "@33573|@1.2,2.8|@0.6,2.4|@1.2,2", "rgb@0.75,2.6;;rgb@0.9375,2.7",
                    "255,128,0;;255,128,0",
                    "hand: the sideways tool, x = 3.75(y − 2.4)² + 0.6 through the clicks"},
+                  {"2100", "@33544|@-2,-2.5", "rgb@-2,-2.5", "255,128,0",
+                   "hand: a line's first click marked in the pen until the second"},
+                  {"2100", "@33547", "rgb@2.5,2.5;;rgb@-2,-2.5", "!255,128,0;;!255,128,0",
+                   "hand: 关闭画线 erases the first shape, the dot, and the mark"},
+                  {"2100", "@33556|@33570|@-2,0.5", "rgb@-2,0.5", "!255,128,0",
+                   "hand: with the input off a click of the dot tool adds no dot"},
               });
     // The same g over the uneven [−1.6, 1.2]: its start's segment drops from
     // g(−1.6) = −0.72, not from g(1.2) = −1.28.
