@@ -963,3 +963,125 @@ P35 = [
  # page 507: opening — the lemniscate's foci stand at √d instead of √(d/2)
  ('src/catalog/math/classical_curves.cpp', 'const double c = std::sqrt(d / 2);', 'const double c = std::sqrt(d);', 'D'),
 ]
+
+P36 = [
+ # calculus
+ # page 300: opening — the ε band is filled green instead of blue
+ ('src/calculus/epsilon_delta.cpp', 'constexpr COLORREF kBlue = RGB(0, 0, 250);', 'constexpr COLORREF kBlue = RGB(0, 250, 0);', 'D'),
+ # page 348: opening — the water lines are drawn olive instead of teal
+ ('src/calculus/vessels.cpp', 'constexpr COLORREF kWaterColour = RGB(0, 155, 155);', 'constexpr COLORREF kWaterColour = RGB(155, 155, 0);', 'D'),
+ # page 336: opening — the n= read-out under the points is one too high
+ ('src/calculus/sequences.cpp', '                             m_nDemoStep, m_crCurveSetting);', '                             m_nDemoStep + 1, m_crCurveSetting);', 'R'),
+ # page 381: after pressing "p增大" — p goes down: the p= read-out and the curve
+ ('src/calculus/vibration.cpp', '            this->*s.saved += s.sign * k;', '            this->*s.saved -= s.sign * k;', 'B'),
+ # page 351: after pressing ReA in the 增加 row — A's real part falls instead of rising
+ ('src/calculus/complex_iteration.cpp', '                *saved[i] += sign * m_dParamStep;', '                *saved[i] -= sign * m_dParamStep;', 'B'),
+ # page 382: opening — the read-outs beside the surface show two decimals, not three
+ ('src/calculus/ball_surface.cpp', 'Gbk(rows[row][col].text), 3, rows[row][col].value, c);', 'Gbk(rows[row][col].text), 2, rows[row][col].value, c);', 'R'),
+ # page 382: opening — the ball's starting place uses the x slope for the y slope
+ ('src/calculus/ball_surface.cpp', '    const double fy = (f(x0, y0 + kStartSlopeStep) - z0) / kStartSlopeStep;', '    const double fy = (f(x0 + kStartSlopeStep, y0) - z0) / kStartSlopeStep;', 'S'),
+ # solid
+ # page 2100: opening — the resistor box in the circuit is drawn taller
+ ('src/solid/field_elements.cpp', 'FillRectWorld(pDC, X0 + 0.4 * Dx, X0 + 0.6 * Dx, Y1 - 0.15 * Dy, Y1 - 0.05 * Dy, c);', 'FillRectWorld(pDC, X0 + 0.4 * Dx, X0 + 0.6 * Dx, Y1 - 0.25 * Dy, Y1 - 0.05 * Dy, c);', 'D'),
+ # page 365: opening — the lower surface's mesh takes the upper mesh's colour
+ ('src/solid/surface_mesh.cpp', '            m_tints[kLowerTint][k] = v.m_anLowerMeshRgb[k];', '            m_tints[kLowerTint][k] = v.m_anUpperMeshRgb[k];', 'S'),
+ # page 365: opening — the shadow on the base is a darker tint
+ ('src/solid/surface_mesh.cpp', 'COLORREF BaseShadowAt(double h) const { return Tinted(h, 200, m_tints[kBackTint]); }', 'COLORREF BaseShadowAt(double h) const { return Tinted(h, 100, m_tints[kBackTint]); }', 'D'),
+ # page 365: opening — the frame round the scene is one colour, not a gradient
+ ('src/solid/scene_frame.cpp', 'FillRectGradientPx(pDC, L - 7 * ch / 4, T - ch, R + 2 * ch, B + 2 * ch, m_crLeftFrame,', 'FillRectGradientPx(pDC, L - 7 * ch / 4, T - ch, R + 2 * ch, B + 2 * ch, m_crRightFrame,', 'D'),
+ # page 365: opening — the surfaces' y step is scaled by the x scale
+ ('src/solid/scene_frame.cpp', '        double sx = 0.16 * m_dXSpan / s.scaleX, sy = 0.5 * m_dYSpan / s.scaleY;', '        double sx = 0.16 * m_dXSpan / s.scaleX, sy = 0.5 * m_dYSpan / s.scaleX;', 'S'),
+ # stats
+ # page 212: after a click in the normal-distribution figure — the distribution function uses μ for σ
+ ('src/stats/distribution_kernels.cpp', '    dp.sigma = m_dSigma;', '    dp.sigma = m_dMu;', 'S'),
+ # page 212: after pressing 方差 in the binomial figure — the variance read-out goes away
+ ('src/stats/discrete_demo.cpp', '        m_bSavedShowVariance = 1;', '        m_bSavedShowVariance = 0;', 'B'),
+ # page 212: after pressing 期望 in the normal-distribution figure — the expectation read-out goes away
+ ('src/stats/continuous_demo.cpp', '        m_bSavedShowMean = 1;', '        m_bSavedShowMean = 0;', 'B'),
+ # page 202: opening — F-test quantile labels read F(n, ...) instead of F(n-1, ...)
+ ('src/stats/test_demo.cpp', 'Pair(v, pDC, StatsX(0.15), StatsY(b), u8"F    (", 0, n - 1, "", 3, sub, 1.5, -0.5);', 'Pair(v, pDC, StatsX(0.15), StatsY(b), u8"F    (", 0, n, "", 3, sub, 1.5, -0.5);', 'R'),
+ # page 202: opening — the second sample's S² in the F test is labelled S₁
+ ('src/stats/test_demo.cpp', '        Beside(v, pDC, StatsX(0.7), StatsY(0.4), u8"S =", u8"2", -1, 0, 1, -0.5);', '        Beside(v, pDC, StatsX(0.7), StatsY(0.4), u8"S =", u8"1", -1, 0, 1, -0.5);', 'R'),
+ # page 212: after pressing μ增 in the normal-distribution figure — μ does not move
+ ('src/stats/continuous_demo.cpp', '        if (!hit[i] && !hit[i + 1]) return;', '        if (!hit[i] || !hit[i + 1]) return;', 'B'),
+ # page 202: after a click in the variance-estimate figure — the lower bound is labelled σ₂² instead of σ₁²
+ ('src/stats/interval_demo.cpp', '        Small(v, pDC, StatsX(0.25), StatsY(0.15), u8"   ", 0, 1);\n        Label(v, pDC, StatsX(0.25), StatsY(0.2), u8"σ =", 3, r.upper);', '        Small(v, pDC, StatsX(0.25), StatsY(0.15), u8"   ", 0, 2);\n        Label(v, pDC, StatsX(0.25), StatsY(0.2), u8"σ =", 3, r.upper);', 'R'),
+ # page 202: after a click in the variance-estimate figure — the upper bound is labelled σ₁² instead of σ₂²
+ ('src/stats/interval_demo.cpp', '        Small(v, pDC, StatsX(0.25), StatsY(0.25), u8"   ", 0, 2);\n    }\n    Label(v, pDC, StatsX(0.67), StatsY(0.2), u8"n=", 0, n);', '        Small(v, pDC, StatsX(0.25), StatsY(0.25), u8"   ", 0, 1);\n    }\n    Label(v, pDC, StatsX(0.67), StatsY(0.2), u8"n=", 0, n);', 'R'),
+ # numeric
+ # page 200: after 显示数据, 梯度 and two 下一步 — the β column shows λ
+ ('src/numeric/descent_demo.cpp', '                             step->beta, v.m_crCurveSetting);', '                             step->lambda, v.m_crCurveSetting);', 'S'),
+ # page 332: after pressing "p增大" — p goes down and the curves change
+ ('src/numeric/ode_demo.cpp', '                *buttons[i].field += buttons[i].sign * m_dParamStep;', '                *buttons[i].field -= buttons[i].sign * m_dParamStep;', 'B'),
+ # page 213: after pressing 显示相关数据 — the related data stay hidden
+ ('src/numeric/display_controls.cpp', '        m_bShowRelatedData = TRUE;', '        m_bShowRelatedData = FALSE;', 'B'),
+ # page 464: after pressing 奇次幂 — the fit takes even powers instead
+ ('src/numeric/regression_demo.cpp', '                m_nDemoOption2 = i;\n        if (m_nDemoOption2 < 0', '                m_nDemoOption2 = i + 1;\n        if (m_nDemoOption2 < 0', 'B'),
+ # page 200: after 显示数据, 梯度 and two 下一步 — the λ column has two decimals
+ ('src/numeric/descent_demo.cpp', 'v.DrawLabelValue(pDC, v.m_dXMin + (n + 1.2) * colW, rowY(row), "", v.m_nDecimals,', 'v.DrawLabelValue(pDC, v.m_dXMin + (n + 1.2) * colW, rowY(row), "", 2,', 'R'),
+ # page 200: after 显示数据, 梯度 and two 下一步 — the column heads are numbered from 1, not 0
+ ('src/numeric/descent_demo.cpp', 'v.DrawLabelIntegerWorld(pDC, v.m_dXMin + (i + 0.6) * colW, v.m_dYMax, "x ", 8, 8, i,', 'v.DrawLabelIntegerWorld(pDC, v.m_dXMin + (i + 0.6) * colW, v.m_dYMax, "x ", 8, 8, i + 1,', 'R'),
+ # page 465: opening — the approximation figure's n= read-out is one too high
+ ('src/numeric/approximation_demo.cpp', 'DrawLabelValue(pDC, m_dXMin + 0.1 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, "n=", 0, n,\n                   m_crCurveSetting);\n    if (k >= 0 && k < 3)', 'DrawLabelValue(pDC, m_dXMin + 0.1 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, "n=", 0, n + 1,\n                   m_crCurveSetting);\n    if (k >= 0 && k < 3)', 'R'),
+ # page 465: opening — the interpolation figure's n= read-out is one too high
+ ('src/numeric/interpolation_demo.cpp', 'DrawInterpOptionButtons(*this, pDC, u8"显示Ii", u8"线性插值");\n    DrawLabelValue(pDC, m_dXMin + 0.6 * m_dXSpan, m_dYMax - 0.1 * m_dYSpan, "n=", 0, m_nCountN,', 'DrawInterpOptionButtons(*this, pDC, u8"显示Ii", u8"线性插值");\n    DrawLabelValue(pDC, m_dXMin + 0.6 * m_dXSpan, m_dYMax - 0.1 * m_dYSpan, "n=", 0, m_nCountN + 1,', 'R'),
+ # page 332: after pressing 相平面 — the phase plane does not open
+ ('src/numeric/ode_demo.cpp', '        m_bPhasePlane = m_bSavedPhasePlane = TRUE, m_bLoadScriptSettings = FALSE;', '        m_bPhasePlane = m_bSavedPhasePlane = FALSE, m_bLoadScriptSettings = FALSE;', 'B'),
+ # page 465: after pressing 显示Li in the Lagrange figure — the interpolation values show instead
+ ('src/numeric/interpolation_demo.cpp', '            v.m_nDemoOption = option[i];', '            v.m_nDemoOption = option[1];', 'B'),
+ # catalog
+ # page 507: opening — the label F1 is written in the fill colour
+ ('src/catalog/classical_curves.cpp', '        DrawStringWorld(pDC, n1.x, n1.y, "F1", pen);', '        DrawStringWorld(pDC, n1.x, n1.y, "F1", fill);', 'D'),
+ # page 509: after a click in the figure — the small circle's radius line ends in the wrong place
+ ('src/catalog/classical_curves.cpp', 'cy + kAstroidSmallRadius * std::sin(phi), fill);', 'cy + kAstroidSmallRadius * std::cos(phi), fill);', 'S'),
+ # page 509: after a click in the figure — the traced astroid is drawn in the pen colour
+ ('src/catalog/classical_curves.cpp', 'DrawLineWorld(pDC, c * c * c, s * s * s, c * c * c, s * s * s, fill);', 'DrawLineWorld(pDC, c * c * c, s * s * s, c * c * c, s * s * s, pen);', 'D'),
+ # page 505: after a click on the x axis — the circle point uses cos for the sine curve
+ ('src/catalog/classical_curves.cpp', 'return bCosine ? std::cos(u) : std::sin(u); };', 'return bCosine ? std::cos(u) : std::cos(u); };', 'S'),
+ # page 504: opening — the parabola takes c for b
+ ('src/catalog/classical_curves.cpp', 'const double a = m_dDirM, b = m_dDirN, c = m_dDirP;', 'const double a = m_dDirM, b = m_dDirP, c = m_dDirP;', 'S'),
+ # script
+ # page 369: opening — the centre of curvature D is marked in the first-derivative colour
+ ('src/script/annotation_calculus.cpp', 'DrawDotWorld(pDC, cx, cy, kMarkRadius, kMarkRadius, m_crSecondDerivative,', 'DrawDotWorld(pDC, cx, cy, kMarkRadius, kMarkRadius, m_crFirstDerivative,', 'D'),
+ # page 369: opening — the arc walked is cut at the wrong length
+ ('src/script/annotation_calculus.cpp', 's += std::sqrt(h * h + (y - y1) * (y - y1));', 's += std::sqrt(h * h + (y - y1) * (x - y1));', 'S'),
+ # page 360: opening — the foot dots are filled with the pen colour
+ ('src/script/annotation_lines.cpp', '        DrawDotProjected(pDC, d.x, d.y, d.z, kDotRadius, kDotRadius, m_crDefaultPen,\n                         m_crDefaultFill);', '        DrawDotProjected(pDC, d.x, d.y, d.z, kDotRadius, kDotRadius, m_crDefaultPen,\n                         m_crDefaultPen);', 'D'),
+ # page 2101: opening — the flood fill stops at the fill colour, not the pen
+ ('src/script/annotation_shapes.cpp', '    FloodFillPx(pDC, sx, sy, m_crPen, m_crFill);', '    FloodFillPx(pDC, sx, sy, m_crPen, m_crPen);', 'D'),
+ # page 2100: opening — colours given in the script come out with green and blue swapped
+ ('src/script/record_reader.cpp', '        return RGB(r, g, b);', '        return RGB(r, b, g);', 'S'),
+ # calculus/math
+ # page 339: opening — the Fourier partial sums come out wrong
+ ('src/calculus/math/fourier.cpp', '            c1[m] = c[m] = std::cos(theta);', '            c1[m] = c[m] = std::sin(theta);', 'S'),
+ # page 303: opening — the δ found from the ε band is shorter
+ ('src/calculus/math/limits.cpp', '        const double m = (inside + out) / 2;', '        const double m = (inside + out) / 3;', 'D'),
+ # page 304: opening — the limit read-out takes the term before the last
+ ('src/calculus/math/limits.cpp', '    r.last = r.limit = tail[count - 1];', '    r.last = r.limit = tail[count - 2];', 'R'),
+ # page 330: opening — the mean value comes out wrong: every Simpson panel is as wide as b
+ ('src/calculus/math/mean_value.cpp', '        const double width = x + w > b ? b - x : w;', '        const double width = x + w > b ? b - x : b;', 'R'),
+ # solid/math
+ # page 345: opening — the tangent plane takes the y slope for the x slope
+ ('src/solid/math/scene_math.cpp', '    t.fx = (s(x0 + kPartialStep, y0) - t.z0) * 1000;', '    t.fx = (s(x0, y0 + kPartialStep) - t.z0) * 1000;', 'S'),
+ # stats/math
+ # page 202: opening — the F-test statistic reads S2²/S1²
+ ('src/stats/math/inference.cpp', '            r.statistic = r.s1 / r.s2;', '            r.statistic = r.s2 / r.s1;', 'S'),
+ # page 202: opening — the F-test quantiles for two sides use 1-α
+ ('src/stats/math/inference.cpp', 'const double pTwo = 1 - alpha / 2, pOne = 1 - alpha;', 'const double pTwo = 1 - alpha, pOne = 1 - alpha;', 'R'),
+ # numeric/math
+ # page 464: opening — the exponential regression curve uses a for b
+ ('src/numeric/math/regression.cpp', '        return a * std::exp(b * x);', '        return a * std::exp(a * x);', 'S'),
+ # page 213: opening — A + pI is factorised instead of A - pI
+ ('src/numeric/math/qr.cpp', '            m_b[i][j] = R(i == j ? m_in.a[i][j] - m_in.shift : m_in.a[i][j]);', '            m_b[i][j] = R(i == j ? m_in.a[i][j] + m_in.shift : m_in.a[i][j]);', 'R'),
+ # catalog/math
+ # page 202: opening — the F density of the F test takes m/2 for n/2
+ ('src/catalog/math/explicit_catalogue.cpp', '        return std::pow(u, n / 2.0) * std::pow(1.0 + u, -(m + n) / 2.0) * EvalGamma((m + n) / 2.0) /', '        return std::pow(u, m / 2.0) * std::pow(1.0 + u, -(m + n) / 2.0) * EvalGamma((m + n) / 2.0) /', 'S'),
+ # page 303: opening — sin x / x is drawn as cos x / x
+ ('src/catalog/math/explicit_catalogue.cpp', '        return std::fabs(x) <= 1e-5 ? 1.0 : s * std::sin(x) / x;', '        return std::fabs(x) <= 1e-5 ? 1.0 : s * std::cos(x) / x;', 'S'),
+ # page 212: after a click in the Γ-distribution figure — the Γ density is scaled by α instead of β
+ ('src/catalog/math/explicit_catalogue.cpp', '        const double u = (x - dn.lambda) * dn.gammaBeta;', '        const double u = (x - dn.lambda) * dn.gammaAlpha;', 'S'),
+ # page 502: opening — the ellipse's foci are placed too far out
+ ('src/catalog/math/classical_curves.cpp', '        const double c = std::sqrt(b * b - a * a);', '        const double c = std::sqrt(b * b + a * a);', 'D'),
+ # page 503: after a click in the hyperbola figure — the distance difference read-out takes u for v
+ ('src/catalog/math/classical_curves.cpp', '    return std::sqrt((u + c) * (u + c) + v * v) - std::sqrt((u - c) * (u - c) + v * v);', '    return std::sqrt((u + c) * (u + c) + v * v) - std::sqrt((u - c) * (u - c) + u * u);', 'S'),
+]
