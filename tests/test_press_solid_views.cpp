@@ -91,7 +91,9 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
          "9;;0,255,0;;!0,255,0;;0,255,0;;0,255,0",
          "hand: 50 → 33 → 22 → 14 → 9; the ticks 0.04 of the span across it: the x tick at 1.5 to "
          "y 2 − 0.1, none at 2 − 0.15; the y tick at 0.75 and the z tick at 0.5 to x 3.5 − 0.16"},
-        {"309", "增加#2", "=Meshy", "13", "hand: 9 × 3/2"},
+        {"309", "增加#2", "=Meshy;;head3@0,1,0>0,2,0;;rgb3@0,2.4,0", "13;;0,255,0;;!0,255,0",
+         "hand: 9 × 3/2; the y axis from the origin ends at y max 2 with its head, none of it "
+         "out to 2.4 (x max is 3.5)"},
         {"310", "减少", "=Meshx", "33", "hand: 50 × 2/3"},
         {"310", "增加#2", "=Meshy", "75", "hand: 50 × 3/2"},
         {"359", "增加", "=Meshx", "75", "hand: 50 × 3/2"},

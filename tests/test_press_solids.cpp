@@ -79,8 +79,9 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"374", "P增*2", "=P", "0.2", "hand: 0 + 2 × 0.1"},
         {"374", "P减", "=P", "0.1", "hand: 0.2 − 0.1"},
         {"374", "", "=Q", "-0.2", "hand: Q keeps its value"},
-        {"359", "", "rgb3@0.3,0.975,0.4125", "255,83,83",
-         "hand: the member 5x + y = 6z on opening, red 200·(1 − 2.9125/5) = 83.5"},
+        {"359", "", "rgb3@0.3,0.975,0.4125;;rgb3@0.5,0,-2.5", "255,83,83;;0,64,128",
+         "hand: the member 5x + y = 6z on opening, red 200·(1 − 2.9125/5) = 83.5; the floor "
+         "z = −2.5 in the ground itself, the plane (z ≥ −1.5) far above it"},
         {"359", "λ增", "λ=;;at3@-1.5,-1.5,2.5",
          "5.100;;λ=", "hand: the start-up λ = 5, + 0.1; written at (x min, y min, z max)"},
         {"359", "λ减*3", "λ=", "4.800", "hand: 5.1 − 3 × 0.1"},
