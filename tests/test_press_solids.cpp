@@ -19,7 +19,10 @@ namespace {
 // ×3/2 and ×2/3 in whole numbers, at least 5.
 PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
     Run({
-        {"341", "", "=p", "0", "hand: a new topic"},
+        {"341", "", "=p;;rgb3@0,0,2.2;;at3@0,0.0417,2.5;;at3@0,0.0417,0", "0;;0,255,0;;z;;O",
+         "hand: a new topic; the z axis up to z max 2.5 (x, y max 2; its head under the "
+         "prompt), named 8 px (2.5/480 a pixel in y) right of its end, the origin O as far "
+         "right of its foot"},
         {"341", "",
          "%#2;;%#3;;%#8;;%#13;;%取消;;%(r,θ,0);;rgb3@0,0,1.5;;rgb3@1.91,-0.5,1.25;;rgb3@-0.5,0."
          "75,2.5;;at3@-0.5,-0.448,2.5",
