@@ -87,11 +87,24 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
         {"318", "增加#2*3", "=Meshy", "168", "hand: 50 → 75 → 112 → 168"},
         {"318", "减少#2", "=Meshy", "112", "hand: 168 × 2/3"},
         {"309", "减少#2*4",
-         "=Meshy;;rgb3@1.5,1.9125,-1;;rgb3@1.5,1.85,-1;;rgb3@3.36,0.75,-1;;rgb3@3.36,-0.5,0.5",
-         "9;;0,255,0;;!0,255,0;;0,255,0;;0,255,0",
+         "=Meshy;;rgb3@1.5,1.9125,-1;;rgb3@1.5,1.85,-1;;rgb3@3.36,0.75,-1;;rgb3@3.36,-0.5,0.5;;"
+         "at3@1.3476,2.025,-1;;at3@3.5,0.5,-1.2;;at3@3.5,-0.8542,1.4494",
+         "9;;0,255,0;;!0,255,0;;0,255,0;;0,255,0;;1.50;;0.75;;1.25",
          "hand: 50 → 33 → 22 → 14 → 9; the ticks 0.04 of the span across it: the x tick at 1.5 to "
-         "y 2 − 0.1, none at 2 − 0.15; the y tick at 0.75 and the z tick at 0.5 to x 3.5 − 0.16"},
-        {"309", "增加#2", "=Meshy", "13", "hand: 9 × 3/2"},
+         "y 2 − 0.1, none at 2 − 0.15; the y tick at 0.75 and the z tick at 0.5 to x 3.5 − 0.16; "
+         "the values (105, 480, 316 px a unit's span in x, y, z): x's 4 px (16/105) short of its "
+         "tick, y max + 2.5/100; y's at y − 2.5/10, z min − 3/15; z's 42 + 26 px (68 · 2.5/480) "
+         "left of y min, half a character (21 · 3/316) above its tick"},
+        {"309", "增加#2",
+         "=Meshy;;head3@0,1,0>0,2,0;;rgb3@0,2.4,0;;head3@1,0,0>3.5,0,0;;at3@3.5,0.0417,0;;"
+         "rgb3@-0.5,-2.0052,0.5",
+         "13;;0,255,0;;!0,255,0;;0,255,0;;x;;151,253,151",
+         "hand: 9 × 3/2; the y axis from the origin ends at y max 2 with its head, none of it "
+         "out to 2.4 (x max is 3.5); the x axis ends at x max 3.5 (y max 2) with its head, "
+         "named 8 px (2.5/480 a pixel in y) right of its end; the stage's ground 24 px into its "
+         "877 px (720 + 2 · 42 + 7 · 42/4) from slot 1 (150, 255, 150) toward slot 17 (200, 200, "
+         "200): 150 + 50 · 24/877, 255 − 55 · 24/877 truncated, 289 px (1.5052 in y) left of the "
+         "origin x = 240 + 73 − 24"},
         {"310", "减少", "=Meshx", "33", "hand: 50 × 2/3"},
         {"310", "增加#2", "=Meshy", "75", "hand: 50 × 3/2"},
         {"359", "增加", "=Meshx", "75", "hand: 50 × 3/2"},

@@ -19,7 +19,10 @@ namespace {
 // ×3/2 and ×2/3 in whole numbers, at least 5.
 PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
     Run({
-        {"341", "", "=p", "0", "hand: a new topic"},
+        {"341", "", "=p;;rgb3@0,0,2.2;;at3@0,0.0417,2.5;;at3@0,0.0417,0", "0;;0,255,0;;z;;O",
+         "hand: a new topic; the z axis up to z max 2.5 (x, y max 2; its head under the "
+         "prompt), named 8 px (2.5/480 a pixel in y) right of its end, the origin O as far "
+         "right of its foot"},
         {"341", "",
          "%#2;;%#3;;%#8;;%#13;;%取消;;%(r,θ,0);;rgb3@0,0,1.5;;rgb3@1.91,-0.5,1.25;;rgb3@-0.5,0."
          "75,2.5;;at3@-0.5,-0.448,2.5",
@@ -79,8 +82,9 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"374", "P增*2", "=P", "0.2", "hand: 0 + 2 × 0.1"},
         {"374", "P减", "=P", "0.1", "hand: 0.2 − 0.1"},
         {"374", "", "=Q", "-0.2", "hand: Q keeps its value"},
-        {"359", "", "rgb3@0.3,0.975,0.4125", "255,83,83",
-         "hand: the member 5x + y = 6z on opening, red 200·(1 − 2.9125/5) = 83.5"},
+        {"359", "", "rgb3@0.3,0.975,0.4125;;rgb3@0.5,0,-2.5", "255,83,83;;0,64,128",
+         "hand: the member 5x + y = 6z on opening, red 200·(1 − 2.9125/5) = 83.5; the floor "
+         "z = −2.5 in the ground itself, the plane (z ≥ −1.5) far above it"},
         {"359", "λ增", "λ=;;at3@-1.5,-1.5,2.5",
          "5.100;;λ=", "hand: the start-up λ = 5, + 0.1; written at (x min, y min, z max)"},
         {"359", "λ减*3", "λ=", "4.800", "hand: 5.1 − 3 × 0.1"},
