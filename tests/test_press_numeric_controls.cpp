@@ -520,6 +520,9 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
+        {"465/3000", "", "n=#1;;n=#2;;n=#3", "2;;4;;10",
+         "hand: the counts n of the script's figures in page order: the fit's 2, the "
+         "orthogonal polynomials' 4, Lagrange's 10 (11 nodes)"},
         {"465/3000", "显示Li",
          "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li;;gap@显示Li>拉格朗日插值",
          "255,255,0;;33:0;;64:0;;-95:0",
