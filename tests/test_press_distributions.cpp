@@ -139,9 +139,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "hand: the mean of 1..10; its bar at 0.67 of x −2..13, 0.07 down y −0.05..0.6; the x "
          "axis named x[xi], the upright one p[n] 8 px (0.1485 of x over 808 px) right of its "
          "head"},
-        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2", "9;;3.028;;1;;2",
+        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2;;?=-2;;?=13", "9;;3.028;;1;;2;;;;",
          "hand: t's degrees of freedom n − 1, n 10; py: S = √(82.5/9), statistics.stdev; "
-         "the bounds' indices 1 and 2"},
+         "the bounds' indices 1 and 2; x −2..13 written in whole numbers, 13 past 10"},
         {"202", "", "rgb@10,0.38225", "0,150,255",
          "hand: the tenth datum's dot at x 10, height −0.05 + 9.5 · 0.7 · 0.65/10, in the page's "
          "fill, below the read-outs"},
