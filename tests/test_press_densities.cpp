@@ -137,8 +137,10 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
     // Student's t from n 10, with the axes named by default.
     RunScript("700ConDistribution(0.2,3,44,13,1,1,3,-4,4,-0.05,0.5,0,1,10,5,0)\n",
               {
-                  {"212", "n增", "期望=;;方差=n/(n-2)=;;?=x;;?=y", "0.00;;1.22;;;;",
-                   "hand: 0; 11/9; the axes' default names"},
+                  {"212", "n增", "期望=;;方差=n/(n-2)=;;?=x;;?=y;;at@0.0792,0.5",
+                   "0.00;;1.22;;;;;;y",
+                   "hand: 0; 11/9; the axes' default names, y 8 px right of the upright axis's "
+                   "head (x −4..4 over 808 px) at the plot's top"},
                   {"212", "n减*4", "n=;;方差=n/(n-2)=", "7;;1.40", "hand: 11 − 4, 7/5"},
                   {"212", "n减*9", "n=;;?方差=n/(n-2)=∞;;ink@1,0.1925;;bare@1,0.2256",
                    "2;;;;3,0.3;;3,0.3",

@@ -56,10 +56,10 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
          "curve's pen"},
         {"212/2400", "", "方差=λ=;;gap@λ增>λ减", "2.20;;30:0",
          "hand: λ; the rows 44 and 66 nominal, 59 and 89 scaled by 27/20"},
-        {"212/2400", "", "at@1.3333,0.55;;at@0.75,-0.1;;at@1.1,0.8;;at@1.1,0.7",
-         "普哇松分布;;λ=;;期望=λ=;;方差=λ=",
+        {"212/2400", "", "at@1.3333,0.55;;at@0.75,-0.1;;at@1.1,0.8;;at@1.1,0.7;;at@0.0693,0.8",
+         "普哇松分布;;λ=;;期望=λ=;;方差=λ=;;p",
          "hand: x −1..6 at 1/3, 0.25, 0.3; y −0.2..0.8 a quarter down, 0.1 up, the top, 0.1 "
-         "down"},
+         "down; the upright axis named p 8 px (0.0693 of x) right of its head"},
         {"212/2400", "λ减*3", "方差=λ=;;rgb@5,0.0309", "1.90;;255,128,0",
          "hand: 2.2 − 0.3; py: the last dot, k = 5 of x −1..6, 1.9⁵e^−1.9/120"},
         {"212/2400", "", "%λ=;;%期望=λ=;;%方差=λ=", "0,255,255;;0,255,255;;0,255,255",
@@ -68,9 +68,11 @@ PRESS_TABLE(DistributionPresses, EveryButtonOfPage212) {
         {"212/2400", "", "期望=nM/N=;;gap@N增>M减;;gap@M增>M减", "1.75;;87:0;;27:0",
          "hand: 5 × 7 / 20; the rows 88, 132 and 152 nominal, 118, 178 and 205 scaled by 27/20"},
         {"212/2400", "",
-         "at@1.3333,0.55;;at@0.05,-0.1;;at@1.8,-0.1;;at@3.55,-0.1;;at@1.1,0.8;;at@1.1,0.7",
-         "超几何分布;;n=;;N=;;M=;;期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ",
-         "hand: x −1..6 at 1/3, 0.15, 0.4, 0.65, 0.3; y −0.2..0.8 as the others"},
+         "at@1.3333,0.55;;at@0.05,-0.1;;at@1.8,-0.1;;at@3.55,-0.1;;at@1.1,0.8;;at@1.1,0.7;;"
+         "at@0.0693,0.8",
+         "超几何分布;;n=;;N=;;M=;;期望=nM/N=;;方差=nm(N-n)(N-M)/((N-1)N^2)=  ;;p",
+         "hand: x −1..6 at 1/3, 0.15, 0.4, 0.65, 0.3; y −0.2..0.8 as the others; p by the "
+         "upright axis's head as for λ"},
         {"212/2400", "M减*2", "期望=nM/N=", "1.25", "hand: 5 × 5 / 20"},
         {"212/2400", "M增", "期望=nM/N=", "1.50", "hand: 5 × 6 / 20"},
         {"212/2400", "N增", "N=", "21", "hand: 20 + 1"},
@@ -132,12 +134,14 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "α减少", "=α", "0.0001", "hand: at least 0.0001"},
         {"202", "open|@5,0.3", "μ =#1", "3.745", "py: 5.5 − t_0.95(9) · 0.957427 (S/√10)"},
         {"202", "", "μ =#2", "7.255", "py: 5.5 + 1.833113 × 0.957427"},
-        {"202", "", "x=;;at@8.05,0.5545;;at@8.05,0.535;;?=x[xi]", "5.500;;-;;x=;;",
+        {"202", "", "x=;;at@8.05,0.5545;;at@8.05,0.535;;?=x[xi];;at@0.1485,0.6",
+         "5.500;;-;;x=;;;;p[n]",
          "hand: the mean of 1..10; its bar at 0.67 of x −2..13, 0.07 down y −0.05..0.6; the x "
-         "axis named x[xi]"},
-        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2", "9;;3.028;;1;;2",
+         "axis named x[xi], the upright one p[n] 8 px (0.1485 of x over 808 px) right of its "
+         "head"},
+        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2;;?=-2;;?=13", "9;;3.028;;1;;2;;;;",
          "hand: t's degrees of freedom n − 1, n 10; py: S = √(82.5/9), statistics.stdev; "
-         "the bounds' indices 1 and 2"},
+         "the bounds' indices 1 and 2; x −2..13 written in whole numbers, 13 past 10"},
         {"202", "", "rgb@10,0.38225", "0,150,255",
          "hand: the tenth datum's dot at x 10, height −0.05 + 9.5 · 0.7 · 0.65/10, in the page's "
          "fill, below the read-outs"},
@@ -187,6 +191,8 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "at@6,0.1484;;at@22,0.1484;;at@10,0.134;;at@10,0.118;;at@26.8,0.134;;at@26.8,0.118",
          "χ    (;;χ    (;;σ =;;σ =;;S =;;n=",
          "hand: x 0..40 at 0.15, 0.55, 0.25, 0.67; y −0.01..0.15 at 0.01, 0.1, 0.2 down"},
+        {"202/1800", "", "?=-0.01;;?=0.03;;?=0.07;;?=0.15", ";;;;;;",
+         "hand: y −0.01..0.15 in quarters of 0.04, two decimals: the top end 0.15 is past 0.1"},
         {"202/1800", "", "%σ =;;%S =;;%χ    (;;%n=", "0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
         {"202/1800", "μ已知", "σ =#1", "21.030", "py: 385 / χ²_0.95(10), 18.307038"},

@@ -410,7 +410,8 @@ PRESS_TABLE(NumericControlPresses, TheLinesAndLabelsOfPages200And313) {
 // moves these points by less than one. Sources: python3, x − f(x)/f'(x).
 PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
     Run({
-        {"313", "", "n=", "1", "the script's n"},
+        {"313", "", "n=;;?=-3;;?=10", "1;;;;",
+         "the script's n; hand: y −3..10 written in whole numbers, 10 not below 10"},
         {"313", "n增加", "n=", "2", "hand: 1 + 1"},
         {"313", "", "rgb@1.1059,0.32", "250,255,0", "py: the tangent from (1.2, 0.64), halfway"},
         {"313", "", "rgb@1.2,0.32", "250,255,0", "hand: the drop at 1.2, halfway to 0.64"},
@@ -520,6 +521,9 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
+        {"465/3000", "", "n=#1;;n=#2;;n=#3", "2;;4;;10",
+         "hand: the counts n of the script's figures in page order: the fit's 2, the "
+         "orthogonal polynomials' 4, Lagrange's 10 (11 nodes)"},
         {"465/3000", "显示Li",
          "rgb@-4,1;;gap@显示Li>显示插值;;gap@数据类型:>显示Li;;gap@显示Li>拉格朗日插值",
          "255,255,0;;33:0;;64:0;;-95:0",
@@ -532,8 +536,9 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/4200", "", "rgb@1.25,0.8961", "!250,255,0", "py: arctan 1.25, no chord"},
         {"465/4200", "", "rgb@1.25,0.8961;;%n=", "0,255,255;;0,255,255",
          "py: arctan 1.25 in the curve slot here; n"},
-        {"465", "", "rgb@3.98,1.9405", "250,255,0",
-         "py: the fit 4/3 + 0.8t − 0.1905 P2(t), t = (x − 2)/2"},
+        {"465", "", "rgb@3.98,1.9405;;at@0.0635,2.6", "250,255,0;;y",
+         "py: the fit 4/3 + 0.8t − 0.1905 P2(t), t = (x − 2)/2; hand: the upright axis named y "
+         "8 px right of its head, x −0.4..4.6 over 630 px"},
         {"465", "", "rgb@4.3,1.9707;;rgb@1,1;;rgb@2.5,1.5811", "!250,255,0;;0,255,255;;0,255,255",
          "py: the fit ends at b = 4; √x itself over [a, b] = [0, 4] in the curve slot: at 1 "
          "(the fit 0.9571 there) and 2.5 (√2.5, the fit 1.6107)"},
@@ -555,8 +560,10 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "over the chord; its value π/8 there too, written at (0.01, 0.85) of the ranges, n at "
          "(0.6, 0.9), the prompt at (0.4, 0.1)"},
         // Legendre's P0..P4 on [−1, 1]: all of them, then P4 alone.
-        {"465/3000", "显示全部", "rgb@0.5,1;;gap@显示全部>单个显示", "250,0,0;;32:0",
-         "hand: P0 = 1; rows 5 and 6 of 24 nominal pixels, 162 and 194 at 27/20"},
+        {"465/3000", "显示全部", "rgb@0.5,1;;gap@显示全部>单个显示;;at@0.0356,1.3",
+         "250,0,0;;32:0;;y",
+         "hand: P0 = 1; rows 5 and 6 of 24 nominal pixels, 162 and 194 at 27/20; the upright "
+         "axis named y 8 px right of its head, x −1.2..1.6 over 630 px"},
         {"465/3000", "单个显示", "rgb@0.5,1", "!250,0,0", "hand: P0 gone"},
         {"465/3000", "", "rgb@0.5,-0.2891", "25,250,0", "py: P4(0.5) = −37/128"},
         {"465/3000", "n增加", "rgb@0.5,0.0898", "255,255,0", "py: P5(0.5) = 23/256"},
