@@ -19,18 +19,20 @@ namespace {
 // ×3/2 and ×2/3 in whole numbers, at least 5.
 PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
     Run({
-        {"341", "", "=p;;rgb3@0,0,2.2;;at3@0,0.0417,2.5;;at3@0,0.0417,0", "0;;0,255,0;;z;;O",
-         "hand: a new topic; the z axis up to z max 2.5 (x, y max 2; its head under the "
+        {"341", "", "=p;;rgb3@0,0,2.2;;at3@0,0.0417,2.5;;at3@0,0.0417,0;;dir3@0,0,1>0,0,2.5",
+         "0;;0,255,0;;z;;O;;0,255,0",
+         "hand: a new topic; the z axis up to z max 2.5 (x, y max 2; its head clear of the "
          "prompt), named 8 px (2.5/480 a pixel in y) right of its end, the origin O as far "
          "right of its foot"},
         {"341", "",
          "%#2;;%#3;;%#8;;%#13;;%取消;;%(r,θ,0);;rgb3@0,0,1.5;;rgb3@1.91,-0.5,1.25;;rgb3@-0.5,0."
-         "75,2.5;;at3@-0.5,-0.448,2.5",
+         "75,2.5;;at3@-0.5,-0.091,2.5",
          "255,128,0;;0,64,128;;0,64,128;;0,64,128;;0,255,255;;0,255,255;;0,255,0;;0,255,0;;0,255,"
          "255;;在底面上选一点",
          "hand: the prompt in the pen; x, y, z tick values in the ground; the arrows' labels, "
-         "the box in the curve slot; the z axis, a z tick in the axes'; the prompt 10 px (2.5/480 "
-         "a pixel in y) right of the box's far top corner"},
+         "the box in the curve slot; the z axis, a z tick in the axes'; the prompt on the box's "
+         "far top row, clear of the z axis head: 0.5 × 480/2.5 − 0.5 × 0.4 × 480/2.5 = 57.6 px "
+         "right of the far corner, plus 42/2, is y = −0.5 + 78.6/192 = −0.091"},
         {"341", "z增*4", "=p", "0.5", "hand: 4 × 0.125"},
         {"341", "z减*3", "=p", "0.125", "hand: 0.5 − 3 × 0.125"},
         {"341", "z减*2", "=p", "-0.125", "hand: no bound"},

@@ -146,6 +146,7 @@
     // solid/volume_elements.cpp) ---------------------------------------------
     void DrawCoordinateSystem(CDC* pDC);
     void DrawCylCoord(CDC* pDC);
+    void DrawPickPrompt(CDC* pDC);
     void DrawCylVolumeElement(CDC* pDC, double theta, double r, double dTheta, double dR, double z0, double z1, COLORREF colour);
     void DrawSpherCoord(CDC* pDC);
     // The sines and cosines along the arcs of spherical elements, kept for

@@ -191,11 +191,29 @@ void CPemroView::DrawCoordinateArrow3D(CDC* pDC, const double p[3], const double
     DrawString(pDC, at.x, at.y, Gbk(label), m_crCurveSetting);
 }
 
+// The prompt stands at the box's far top corner; where the z axis rises
+// through that place, it starts half a character right of the axis head
+// instead of hiding it.
+void CPemroView::DrawPickPrompt(CDC* pDC) {
+    const CString text = Gbk(u8"在底面上选一点");
+    int x = m_nProjOriginX + 10;
+    double ox, oy, oz, top = m_dZMax;
+    SceneAxesFoot(&ox, &oy, &oz);
+    TurnPoint3D(&ox, &oy);
+    ArrangeAxes3D(&ox, &oy, &top);
+    int sx = 0, sy = 0;
+    if (ProjectPoint3D(ox, oy, top, &sx, &sy)) {
+        const int half = m_nBaseCharHeight / 2;
+        const int width = int(pDC->GetTextExtent(text).cx);
+        if (sx + half > x && sx - half < x + width) x = sx + half;
+    }
+    DrawString(pDC, x, m_nProjOriginY - m_nProjScaleZ, text, m_crDefaultPen);
+}
+
 void CPemroView::DrawCylCoord(CDC* pDC) {
     DrawCoordinateSystem(pDC);
     if (!IsFigureBandVisible() || !(m_bFullRepaint || HitTestGraphRegion(0))) return;
-    DrawString(pDC, m_nProjOriginX + 10, m_nProjOriginY - m_nProjScaleZ, Gbk(u8"在底面上选一点"),
-               m_crDefaultPen);
+    DrawPickPrompt(pDC);
     DrawVolumeElementButtons(pDC, &m_dDZ, u8"dz增", u8"dz减");
     if (m_dDemoVariant != kPartition) {
         m_dDTheta = solid::KeepWithin(m_dDTheta, 0.1, 1.0);
@@ -304,8 +322,7 @@ void CPemroView::DrawCylVolumeElement(CDC* pDC, double theta, double r, double d
 void CPemroView::DrawSpherCoord(CDC* pDC) {
     DrawCoordinateSystem(pDC);
     if (!IsFigureBandVisible() || !(m_bFullRepaint || HitTestGraphRegion(0))) return;
-    DrawString(pDC, m_nProjOriginX + 10, m_nProjOriginY - m_nProjScaleZ, Gbk(u8"在底面上选一点"),
-               m_crDefaultPen);
+    DrawPickPrompt(pDC);
     DrawVolumeElementButtons(pDC, &m_dDPhi, u8"dφ增", u8"dφ减");
     if (m_dDemoVariant == kPartition || m_dDemoVariant == kElement) {
         m_dDTheta = solid::KeepWithin(m_dDTheta, 0.1, 1.6);
