@@ -251,6 +251,13 @@ private:
         const bool space = at == 0 ? point.find(',') != point.rfind(',') : label[at - 1] == '3';
         return space ? At3(point) : At(point);
     }
+    // The pixels of the two points of "kind@A>B".
+    std::pair<CPoint, CPoint> Span(const std::string& label) const {
+        const size_t at = label.find('@'), to = label.find('>');
+        const std::string kind = label.substr(0, at + 1);
+        return {Where(kind + label.substr(at + 1, to - at - 1)),
+                Where(kind + label.substr(to + 1))};
+    }
     void Press(const std::string& p) {
         if (p == "open") {
             const std::string code = view->m_strTopicCode;
@@ -340,10 +347,7 @@ private:
                 << expected;
             EXPECT_NE(AnyNear(p, 2, [&](COLORREF k) { return k == RGB(r, g, b); }), absent);
         } else if (!label.rfind("head@", 0) || !label.rfind("head3@", 0)) {
-            const size_t at = label.find('@'), to = label.find('>');
-            const std::string kind = label.substr(0, at + 1);
-            const CPoint tail = Where(kind + label.substr(at + 1, to - at - 1)),
-                         head = Where(kind + label.substr(to + 1));
+            const auto [tail, head] = Span(label);
             int r = 0, g = 0, b = 0;
             ASSERT_EQ(std::sscanf(expected.c_str(), "%d,%d,%d", &r, &g, &b), 3) << expected;
             const auto count = [&](CPoint p) {
@@ -359,10 +363,7 @@ private:
                 << "head " << atHead << " at " << head.x << "," << head.y << ", tail " << atTail
                 << " at " << tail.x << "," << tail.y;
         } else if (!label.rfind("dir@", 0) || !label.rfind("dir3@", 0)) {
-            const size_t at = label.find('@'), to = label.find('>');
-            const std::string kind = label.substr(0, at + 1);
-            const CPoint tail = Where(kind + label.substr(at + 1, to - at - 1)),
-                         head = Where(kind + label.substr(to + 1));
+            const auto [tail, head] = Span(label);
             int r = 0, g = 0, b = 0;
             ASSERT_EQ(std::sscanf(expected.c_str(), "%d,%d,%d", &r, &g, &b), 3) << expected;
             const double dx = head.x - tail.x, dy = head.y - tail.y, length = std::hypot(dx, dy);
@@ -394,10 +395,7 @@ private:
             EXPECT_FALSE(wings(tail, 1, 0)) << "a head's wings at " << tail.x << "," << tail.y;
         } else if (!label.rfind("count@", 0) || !label.rfind("count3@", 0) ||
                    !label.rfind("seg@", 0) || !label.rfind("seg3@", 0)) {
-            const size_t at = label.find('@'), to = label.find('>');
-            const std::string kind = label.substr(0, at + 1);
-            const CPoint a = Where(kind + label.substr(at + 1, to - at - 1)),
-                         b = Where(kind + label.substr(to + 1));
+            const auto [a, b] = Span(label);
             const bool absent = expected[0] == '!';
             int r = 0, g = 0, bl = 0, lo = 0, hi = 0;
             ASSERT_GE(
