@@ -1085,3 +1085,125 @@ P36 = [
  # page 503: after a click in the hyperbola figure — the distance difference read-out takes u for v
  ('src/catalog/math/classical_curves.cpp', '    return std::sqrt((u + c) * (u + c) + v * v) - std::sqrt((u - c) * (u - c) + v * v);', '    return std::sqrt((u + c) * (u + c) + v * v) - std::sqrt((u - c) * (u - c) + u * u);', 'S'),
 ]
+
+P37 = [
+ # calculus
+ # page 338: after pressing 余弦展开 — the series stays a sine expansion
+ ('src/calculus/fourier.cpp', 'm_nFuncFSymmetry = k;\n            m_bLoadScriptSettings = 0;', 'm_nFuncFSymmetry = k;\n            m_bLoadScriptSettings = 1;', 'B'),
+ # page 316: opening — the Maclaurin polynomial of sin x is drawn with cosine coefficients
+ ('src/calculus/taylor.cpp', 'SineCosineCoefficients(k == kFormCosine,', 'SineCosineCoefficients(k == kFormSine,', 'S'),
+ # page 316: opening (n = 1) — the x0 label takes the polynomial's colour
+ ('src/calculus/taylor.cpp', 'DrawStringWorldInPlot(pDC, x0, 0, "x0", m_crFirstDerivative);', 'DrawStringWorldInPlot(pDC, x0, 0, "x0", m_crSecondDerivative);', 'D'),
+ # page 314: after pressing 最小二乘法 — a shows the fitted b
+ ('src/calculus/least_squares.cpp', 'm_adCoefSurfF[2] = fit.a;', 'm_adCoefSurfF[2] = fit.b;', 'S'),
+ # page 314: after pressing 最小二乘法 — M sums the residuals, not their squares
+ ('src/calculus/least_squares.cpp', 'M += d * d;', 'M += d;', 'R'),
+ # page 314: after 找拟合曲线 and a增 — a goes down instead of up
+ ('src/calculus/least_squares.cpp', 'm_adCoefSurfF[s.index] += s.step * ratio;', 'm_adCoefSurfF[s.index] -= s.step * ratio;', 'B'),
+ # page 338: after pressing 取消显示 — the coefficient list stays
+ ('src/calculus/fourier.cpp', 'm_nPendingPlotOption2 = 0;\n        m_bLoadScriptSettings = 0;', 'm_nPendingPlotOption2 = 0;\n        m_bLoadScriptSettings = 1;', 'B'),
+ # page 328: opening — calculus1 reads a and b in each other's places
+ ('src/calculus/sections_integrals.cpp', '    m_dIntervalA = ReadScriptNumber(m_nParsePos);\n    m_dIntervalB = ReadScriptNumber(m_nParsePos);\n    const double x = ReadScriptNumber(m_nParsePos), y', '    m_dIntervalB = ReadScriptNumber(m_nParsePos);\n    m_dIntervalA = ReadScriptNumber(m_nParsePos);\n    const double x = ReadScriptNumber(m_nParsePos), y', 'S'),
+ # solid
+ # page 345: opening — the last quarter's cut face is drawn in the curve colour
+ ('src/solid/partials.cpp', 'DrawSolidSlice(pDC, x0, m_dXMax, x0, y0, m_crCurveSetting, TRUE, m_crSection);', 'DrawSolidSlice(pDC, x0, m_dXMax, x0, y0, m_crCurveSetting, TRUE, m_crCurveSetting);', 'D'),
+ # page 321: opening — the volume label is placed with y and z swapped
+ ('src/solid/solid_sections.cpp', '    const double y = ReadScriptNumber(m_nParsePos);\n    const double z = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    static const char* const kLabels[5]', '    const double z = ReadScriptNumber(m_nParsePos);\n    const double y = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    static const char* const kLabels[5]', 'S'),
+ # page 365: opening — the stage's gradient ends in the left frame colour
+ ('src/solid/scene_frame.cpp', 'B + 2 * ch, m_crLeftFrame,\n                       m_crRightFrame);', 'B + 2 * ch, m_crLeftFrame,\n                       m_crLeftFrame);', 'D'),
+ # page 354: after an arrow box and 恢复 — the scene keeps the changed view
+ ('src/solid/coordinate_frame.cpp', 'm_bLoadScriptSettings = 1;', 'm_bLoadScriptSettings = 0;', 'B'),
+ # pages 365, 354: opening — the scene's floor is sheared by 1/k instead of k
+ ('src/solid/scene_frame.cpp', 'const int d = int((v - Y0) * k), yi = int(v);', 'const int d = int((v - Y0) / k), yi = int(v);', 'D'),
+ # page 321: opening — the volume is integrated from the region's right edge
+ ('src/solid/region_integral.cpp', 'x1 = std::max(x1, std::min(m_adRegionRect[0], m_adRegionRect[1]));', 'x1 = std::max(x1, std::max(m_adRegionRect[0], m_adRegionRect[1]));', 'R'),
+ # stats
+ # page 212: after pressing λ增 on the Poisson figure — λ stays 2
+ ('src/stats/discrete_demo.cpp', 'm_dSavedLambda += m_dParamStep;\n        m_bLoadScriptSettings = 0;', 'm_dSavedLambda += m_dParamStep;\n        m_bLoadScriptSettings = 1;', 'B'),
+ # page 212: opening — the hypergeometric figure's p axis starts at -0.1
+ ('src/stats/discrete_demo.cpp', 'm_nSavedCountN + 1.0;\n    m_adSavedWorldRange[2] = -0.2;', 'm_nSavedCountN + 1.0;\n    m_adSavedWorldRange[2] = -0.1;', 'D'),
+ # page 202: after pressing 右侧 — the test stays two-sided
+ ('src/stats/test_demo.cpp', 'if (!TextButtonInPlot(pDC, x, top + dy, 44, 20, Gbk(utf8), m_crCurveSetting)) return false;\n        m_bLoadScriptSettings = 0;', 'if (!TextButtonInPlot(pDC, x, top + dy, 44, 20, Gbk(utf8), m_crCurveSetting)) return false;\n        m_bLoadScriptSettings = 1;', 'B'),
+ # page 202: after pressing 右侧 — '<u<+∞' is written one cell off the bound
+ ('src/stats/test_demo.cpp', 'stats_page::Cells(u8"接受域: ", 3, -q)', 'stats_page::Cells(u8"接受域: ", 3, q)', 'D'),
+ # page 202: after a click in the variance figure — the square of the second χ is moved off its letter
+ ('src/stats/interval_demo.cpp', 'Small(v, pDC, StatsX(0.55), StatsY(0), u8"   ", 0, 2);', 'Small(v, pDC, StatsX(0.55), StatsY(0.05), u8"   ", 0, 2);', 'D'),
+ # page 212: opening — the hypergeometric figure reads m and N in each other's places
+ ('src/stats/stats_sections.cpp', 'if (IsArgListOpen()) m_nCountM = ScriptInt(ReadScriptNumber(m_nParsePos));\n    if (IsArgListOpen()) m_nPopulationN = ScriptInt', 'if (IsArgListOpen()) m_nPopulationN = ScriptInt(ReadScriptNumber(m_nParsePos));\n    if (IsArgListOpen()) m_nCountM = ScriptInt', 'S'),
+ # numeric
+ # page 203: after pressing A: 2位 — the matrix is kept to b's decimals
+ ('src/numeric/display_controls.cpp', 'KeepDecimals(m_adMatrixInput[i][j], m_nKeepDecimalsA)', 'KeepDecimals(m_adMatrixInput[i][j], m_nKeepDecimalsB)', 'S'),
+ # page 204: opening (Jacobi) — the table cells show one decimal more
+ ('src/numeric/jacobi_demo.cpp', 'm_dYMax - row * rowH, "", m_nDecimals, v, c);', 'm_dYMax - row * rowH, "", m_nDecimals + 1, v, c);', 'R'),
+ # page 204: after 埃特肯 and 下一步 ×4 — the Aitken values carry the next index
+ ('src/numeric/power_demo.cpp', 'r->aitken[t], "", 0, r->aitkenK - 1 + t, 1.2,', 'r->aitken[t], "", 0, r->aitkenK + t, 1.2,', 'R'),
+ # page 205: opening — the matrix cells show one decimal more
+ ('src/numeric/iterative_demo.cpp', 'DrawLabelValue(pDC, colX(j), m_dYMax - i, "", m_nDecimals, r->m[i][j],', 'DrawLabelValue(pDC, colX(j), m_dYMax - i, "", m_nDecimals + 1, r->m[i][j],', 'R'),
+ # page 312: after pressing 显示数据 — the f(x) column shows 4 decimals
+ ('src/numeric/root_demo.cpp', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.15 * xs, rowY(), "f(", 6, x, kTablePalette);', 'DrawLabelNumber(pDC, 0, m_dXMin + 0.15 * xs, rowY(), "f(", 4, x, kTablePalette);', 'R'),
+ # pages 334, 335, 363: opening — the step h is written with 3 decimals
+ ('src/numeric/ode_demo.cpp', 'DrawNumber(pDC, x + pDC->GetTextExtent(label).cx + 2, y, 4, h, curve);', 'DrawNumber(pDC, x + pDC->GetTextExtent(label).cx + 2, y, 3, h, curve);', 'R'),
+ # page 464: opening — the regression read-outs are written with 2 decimals
+ ('src/numeric/regression_demo.cpp', 'DrawLabelValue(pDC, x, slots.Y(slot), text, decimals, value, m_crCurveSetting);', 'DrawLabelValue(pDC, x, slots.Y(slot), text, 2, value, m_crCurveSetting);', 'R'),
+ # page 465: opening (Newton) — the divided-difference table shows one decimal more
+ ('src/numeric/newton_demo.cpp', '(n + 1 - r) * row, "",\n                               m_nDecimals, value', '(n + 1 - r) * row, "",\n                               m_nDecimals + 1, value', 'R'),
+ # catalog
+ # pages 501-503: opening — the construction caption takes the curve colour
+ ('src/catalog/classical_curves.cpp', 'DrawStringWorld(pDC, capX, capY, text, m_crDefaultPen);', 'DrawStringWorld(pDC, capX, capY, text, m_crCurveSetting);', 'D'),
+ # page 211: opening — the period button that shrinks the period reads 周期增加
+ ('src/catalog/graph_function.cpp', 'Labels().periodDown, m_crSection)) {', 'Labels().periodUp, m_crSection)) {', 'B'),
+ # page 231: after pressing a增 — a stays 1.00
+ ('src/catalog/panels_steps.cpp', 'm_adSavedCoefF[k] += m_dParamStep;\n                m_bLoadScriptSettings = 0;', 'm_adSavedCoefF[k] += m_dParamStep;\n                m_bLoadScriptSettings = 1;', 'B'),
+ # page 231: opening — the coefficient read-outs take the curve colour
+ ('src/catalog/panels_steps.cpp', 'kCoefLabels[i], 2, m_adCoefF[i],\n                           m_crDefaultPen);', 'kCoefLabels[i], 2, m_adCoefF[i],\n                           m_crCurveSetting);', 'D'),
+ # page 231: after pressing a减 — a stays 1.00
+ ('src/catalog/panels_steps.cpp', 'm_adSavedCoefF[k] -= m_dParamStep;\n                m_bLoadScriptSettings = 0;', 'm_adSavedCoefF[k] -= m_dParamStep;\n                m_bLoadScriptSettings = 1;', 'B'),
+ # pages 316, 338: opening — the x axis numbers carry one decimal more
+ ('src/catalog/graph_function.cpp', 'place(m_dXMin, m_dXMax, i, nXDecimals, fitsX(i), &t)', 'place(m_dXMin, m_dXMax, i, nXDecimals + 1, fitsX(i), &t)', 'R'),
+ # script
+ # page 2100: opening — Line2 reads its end point as (y2, x2)
+ ('src/script/annotation_lines.cpp', '    double x2 = ReadScriptNumber(m_nParsePos);\n    double y2 = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    PlanePointOrCursor(&x1, &y1);', '    double y2 = ReadScriptNumber(m_nParsePos);\n    double x2 = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    PlanePointOrCursor(&x1, &y1);', 'S'),
+ # page 2100: opening — Text2 reads its place as (y, x)
+ ('src/script/annotation_labels.cpp', '    double x = ReadScriptNumber(kArgText);\n    double y = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    // ', '    double y = ReadScriptNumber(kArgText);\n    double x = ReadScriptNumber(m_nParsePos);\n    ReadScriptColors(TRUE, FALSE);\n    // ', 'S'),
+ # page 2101: opening — Line3 reads its end point with x2 and y2 swapped
+ ('src/script/annotation_lines.cpp', '    const double x2 = ReadScriptNumber(m_nParsePos);\n    const double y2 = ReadScriptNumber(m_nParsePos);\n    const double z2', '    const double y2 = ReadScriptNumber(m_nParsePos);\n    const double x2 = ReadScriptNumber(m_nParsePos);\n    const double z2', 'S'),
+ # page 2101: opening — Text3 labels take the curve colour, not the pen's
+ ('src/script/annotation_labels.cpp', 'DrawString(pDC, at.x, at.y, text, m_crPen);', 'DrawString(pDC, at.x, at.y, text, m_crCurveSetting);', 'D'),
+ # page 2100: opening — FreeVector2 reads its point as (py, px)
+ ('src/script/annotation_vectors.cpp', '    const double px = ReadScriptNumber(m_nParsePos);\n    const double py = ReadScriptNumber(m_nParsePos);\n    const int showSum', '    const double py = ReadScriptNumber(m_nParsePos);\n    const double px = ReadScriptNumber(m_nParsePos);\n    const int showSum', 'S'),
+ # page 214: opening — the answer block's fold starts the other way round
+ ('src/script/answer_commands.cpp', 'm_anAnswerState[m_nAnswerBlock] = 0;', 'm_anAnswerState[m_nAnswerBlock] = 1;', 'B'),
+ # calculus/math
+ # page 330: opening — the integral mean leaves out the last panel
+ ('src/calculus/math/mean_value.cpp', 'for (long i = 0; i < panels; ++i) {', 'for (long i = 0; i < panels - 1; ++i) {', 'R'),
+ # page 314: after pressing 最小二乘法 — the slope uses Σdz² for Σdx·dz
+ ('src/calculus/math/least_squares.cpp', 'Sxx += dx * dx, Sxz += dx * dz,', 'Sxx += dx * dx, Sxz += dz * dz,', 'R'),
+ # page 316: opening (the exponential figure) — the Taylor coefficients are divided by i + 1
+ ('src/calculus/math/taylor.cpp', 'for (int i = 1; i <= n; ++i) C[i] = rate * C[i - 1] / i;', 'for (int i = 1; i <= n; ++i) C[i] = rate * C[i - 1] / (i + 1);', 'R'),
+ # solid/math
+ # page 321: opening — the cells of the volume integral overlap
+ ('src/solid/math/region_quadrature.cpp', 'b = i + 1 == nx ? x2 : x1 + (i + 1) * dx_;', 'b = i + 1 == nx ? x2 : x1 + (i + 2) * dx_;', 'R'),
+ # page 321: after pressing 近似和 or 分割 — the prisms' stripes step by 32
+ ('src/solid/math/scene_math.cpp', 'const std::int64_t level = 16 * (std::int64_t(v) / 16);', 'const std::int64_t level = 32 * (std::int64_t(v) / 32);', 'D'),
+ # stats/math
+ # page 202: after a click in the mean figure — the interval is centred on ȳ
+ ('src/stats/math/inference.cpp', 'r.location = m > 0 ? s.xbar - s.ybar : s.xbar;', 'r.location = m > 0 ? s.xbar - s.ybar : s.ybar;', 'S'),
+ # page 202: after a click in the variance figure — the lower quantile is taken at α
+ ('src/stats/math/inference.cpp', 'r.q1 = PivotQuantile(r.pivot, alpha / 2);', 'r.q1 = PivotQuantile(r.pivot, alpha);', 'R'),
+ # page 202: opening (the u test) — the acceptance region starts at +u
+ ('src/stats/math/inference.cpp', 'r.lo = side == kLeftOpen ? -kInf : -r.q;', 'r.lo = side == kLeftOpen ? -kInf : r.q;', 'D'),
+ # page 202: opening (the u test) — the verdict reads 拒绝 for an accepted u
+ ('src/stats/math/inference.cpp', 'r.accepted = r.valid && r.lo < r.statistic && r.statistic < r.hi;', 'r.accepted = r.valid && r.lo < r.statistic && r.statistic > r.hi;', 'R'),
+ # numeric/math
+ # page 204: after 下一步 — the start vector is multiplied, not divided, by its largest entry
+ ('src/numeric/math/power.cpp', 'v[i] = first != 0 ? R(v[i] / first) : v[i];', 'v[i] = first != 0 ? R(v[i] * first) : v[i];', 'R'),
+ # page 205: after 下一步 ×2 — the iteration rows are numbered from 0
+ ('src/numeric/math/iterative.cpp', 'r.number = k + 1;', 'r.number = k;', 'R'),
+ # page 334: opening — Euler's step leaves out h
+ ('src/numeric/math/ode_steps.cpp', '        *result = y + h * k;\n    } else if (method == 1) {', '        *result = y + k;\n    } else if (method == 1) {', 'D'),
+ # catalog/math
+ # pages 314, 464: opening — axis numbers above 100 get one digit less of room
+ ('src/catalog/math/graph_axes.cpp', 'if (m > 100) return base + 2;', 'if (m > 100) return base + 1;', 'R'),
+ # page 504: opening — the parabola's focus and directrix move along the axis
+ ('src/catalog/math/classical_curves.cpp', 'const double along = -0.5 * D / A;', 'const double along = -D / A;', 'D'),
+]
