@@ -79,6 +79,17 @@ inline void SmallIn(CPemroView& v, CDC* pDC, double x, const char* label1, doubl
     v.DrawLabelAccent(pDC, x2, y2, label, decimals, value, v.m_crCurveSetting);
 }
 
+// A label whose letter before its first blank (χ, σ) takes its square in
+// that blank, one label cell wide: written there, the square neither covers
+// the sign after the blank nor the number after the label.
+inline void SquaredLabel(CPemroView& v, CDC* pDC, double x, double y, const char* utf8,
+                         int decimals, double value) {
+    Label(v, pDC, x, y, utf8, decimals, value);
+    const size_t space = Gbk(utf8).find(' ');
+    if (space == CString::npos || space == 0) return;
+    SmallIn(v, pDC, x, utf8, x + CellsWide(v, int(space), kLabelDivisor), y, "", 0, 2);
+}
+
 // A small piece dx character widths right of (x, y) and dy lines higher: a
 // sub- or superscript of the label `label1` written there.
 inline void Beside(CPemroView& v, CDC* pDC, double x, double y, const char* label1,

@@ -12,6 +12,7 @@
 using stats_page::Beside;
 using stats_page::Label;
 using stats_page::Pair;
+using stats_page::SquaredLabel;
 
 namespace {
 
@@ -99,8 +100,8 @@ void CPemroView::DrawTestReadouts(CDC* pDC, int kind, int n, int m, double alpha
     const double T = t.statistic;
     if (std::isfinite(T)) DrawLineWorld(pDC, T, 0, T, EvalDensity(T, m_nFuncF), m_crCurveSetting);
 
-    // Where the statistic is written: at T, or at 0 when it is rejected
-    // (u, t, F), always inside the figure.
+    // Where the statistic is written: at T, or at 0 when a one-sample u or t
+    // or an F test rejects it; always inside the figure.
     // On the x axis, or at the plot's foot when a range step moved the axis
     // below it (not over the axis's numbers).
     const double foot =
@@ -184,15 +185,15 @@ void CPemroView::DrawTestReadouts(CDC* pDC, int kind, int n, int m, double alpha
             Pair(v, pDC, StatsX(0.12), StatsY(0.01), u8"χ   ( ", 0, df, "", 0, 2, 2.5, 0);
             Pair(v, pDC, StatsX(0.12), StatsY(0.01), u8"         )= ", 3, t.c2, "", 3, alpha, 2,
                  -0.5, closing);
-            Pair(v, pDC, StatsX(0.12), StatsY(0.11), u8"接受域:0<χ< ", 3, t.c2, "", 0, 2, 11, 0);
+            SquaredLabel(v, pDC, StatsX(0.12), StatsY(0.11), u8"接受域:0<χ < ", 3, t.c2);
         } else {
             Pair(v, pDC, StatsX(0.12), StatsY(0.01), u8"χ   ( ", 0, df, "", 0, 2, 2, 0);
             Pair(v, pDC, StatsX(0.12), StatsY(0.01), u8"         )= ", 3, t.c1, "", 3, 1 - alpha, 2,
                  -0.5, closing);
             Label(v, pDC, StatsX(0.12), StatsY(0.11), u8"接受域: ", 3, t.c1);
-            Pair(v, pDC, StatsX(0.45), StatsY(0.11), u8"<χ<+∞", -1, 0, "", 0, 2, 2.5, 0);
+            SquaredLabel(v, pDC, StatsX(0.45), StatsY(0.11), u8"<χ <+∞", -1, 0);
         }
-        Pair(v, pDC, at(true), foot, u8"χ=", 3, T, "", 0, 2, 1.5, 0);
+        SquaredLabel(v, pDC, at(true), foot, u8"χ =", 3, T);
     } else {
         // Each S written once with both its square and its index: the label
         // written again for the index would cover the square with its box.
