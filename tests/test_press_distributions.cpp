@@ -193,6 +193,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "hand: x 0..40 at 0.15, 0.55, 0.25, 0.67; y −0.01..0.15 at 0.01, 0.1, 0.2 down"},
         {"202/1800", "", "?=-0.01;;?=0.03;;?=0.07;;?=0.15", ";;;;;;",
          "hand: y −0.01..0.15 in quarters of 0.04, two decimals: the top end 0.15 is past 0.1"},
+        {"202/1800", "", "at@11.485,0.126;;at@11.485,0.11", "1;;2",
+         "hand: σ₁², σ₂²: the indices 3 small cells (10 px, half the base cell of 20) right of "
+         "σ at 0.25 of x 0..40 over 808 px; 0.15 and 0.25 down y −0.01..0.15"},
         {"202/1800", "", "%σ =;;%S =;;%χ    (;;%n=", "0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
         {"202/1800", "μ已知", "σ =#1", "21.030", "py: 385 / χ²_0.95(10), 18.307038"},
@@ -232,6 +235,10 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "?接受假设", "", "hand: 0.527 within ±0.674"},
         {"202/3700", "@4,0.4", "S =#1", "9.167", "py: statistics.variance of X = 1..10"},
         {"202/3700", "", "S =#2", "0.975", "py: statistics.variance of Y, 3.9 / 4"},
+        {"202/3700", "", "at@5.608,0.5112;;at@5.608,0.4262", "1;;2",
+         "hand: S₁², S₂²: the indices a base cell (20 px) right of S at 0.7 of x −0.5..8 over 808 "
+         "px, less 5 that ends them (10 wide) before the = two cells of 13 on; half a line (21 "
+         "px) below 0.3, 0.4 down y −0.05..0.8 over 528 px"},
         {"202/3700", "", "F=", "9.402", "py: 9.1667 / 0.975"},
         {"202/3700", "", "y=", "2.900", "hand: the mean of Y, 14.5 / 5"},
         {"202/3700", "",
