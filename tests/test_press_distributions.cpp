@@ -148,6 +148,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "", "?=0.050;;at@1.75,0.6;;at@1.75,0.535;;at@1.75,0.47;;at@7.75,0.6;;at@8.05,0.47",
          ";;t    (;;μ =;;μ =;;S=;;n=",
          "hand: t's index α/2; the names at 0.25, 0.65 (S) and 0.67 of x; 0, 0.1, 0.2 of y down"},
+        {"202", "", "at@2.121,0.5675;;at@2.307,0.5025;;at@2.307,0.4375", "0.050;;1;;2",
+         "hand: x −2..13 over 808 px, y −0.05..0.6: t's index 2 small cells (10 px) right of t at "
+         "0.25 across, 0.05 down; μ's 3 cells right, 0.15 and 0.25 down"},
         {"202", "", "rgb@3.3,0.0403", "0,255,255", "py: t(9)'s density about 5.5, scale S/√10"},
         {"202", "", "rgb@3,0.0242", "0,255,255", "py: at t = −2.611"},
         {"202", "", "rgb@7.9,0.0287", "0,255,255", "py: at t = 2.507"},
@@ -193,6 +196,15 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "hand: x 0..40 at 0.15, 0.55, 0.25, 0.67; y −0.01..0.15 at 0.01, 0.1, 0.2 down"},
         {"202/1800", "", "?=-0.01;;?=0.03;;?=0.07;;?=0.15", ";;;;;;",
          "hand: y −0.01..0.15 in quarters of 0.04, two decimals: the top end 0.15 is past 0.1"},
+        {"202/1800", "",
+         "at@7.485,0.15;;at@23.485,0.15;;at@7.485,0.1404;;at@23.485,0.1404;;at@27.543,0.134",
+         "2;;2;;0.950;;0.050;;2",
+         "hand: x 0..40 over 808 px: χ's squares and the upper indices 1 − α/2, α/2 (α 0.1) 3 "
+         "small cells (30 px) right of χ at 0.15, 0.55 across, on the top and 0.06 down; S's "
+         "square 2 cells right of S at 0.67, less 5 that ends it before the = two cells of 13 on"},
+        {"202/1800", "", "σ =_#1;;σ =_#2;;at@11.386,0.134;;at@11.386,0.118", "2;;2;;2;;2",
+         "hand: σ² at both bounds, the square 3 small cells right of σ at 0.25 of x, less 2 "
+         "that ends it before the = past σ's two cells of 13 and a blank, 0.1 and 0.2 down"},
         {"202/1800", "", "at@11.485,0.126;;at@11.485,0.11", "1;;2",
          "hand: σ₁², σ₂²: the indices 3 small cells (10 px, half the base cell of 20) right of "
          "σ at 0.25 of x 0..40 over 808 px; 0.15 and 0.25 down y −0.01..0.15"},
@@ -235,6 +247,12 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "?接受假设", "", "hand: 0.527 within ±0.674"},
         {"202/3700", "@4,0.4", "S =#1", "9.167", "py: statistics.variance of X = 1..10"},
         {"202/3700", "", "S =#2", "0.975", "py: statistics.variance of Y, 3.9 / 4"},
+        {"202/3700", "", "S =_#1;;S =_#2;;F    (_#1;;F    (_#2;;at@0.9223,0.7662;;at@0.9223,0.6812",
+         "2;;2;;0.950;;0.050;;0.950;;0.050",
+         "hand: S₁² and S₂² squared; F's upper indices 1 − α/2, α/2 (α 0.1), 1.5 base cells (30 "
+         "px) right of F at 0.15 of x −0.5..8 over 808 px less 16 that ends them (50 wide) before "
+         "the ( five cells of 13 on, half a line (21 px) below the top and 0.1 down of "
+         "y −0.05..0.8 over 528 px"},
         {"202/3700", "", "at@5.608,0.5112;;at@5.608,0.4262", "1;;2",
          "hand: S₁², S₂²: the indices a base cell (20 px) right of S at 0.7 of x −0.5..8 over 808 "
          "px, less 5 that ends them (10 wide) before the = two cells of 13 on; half a line (21 "
@@ -425,6 +443,9 @@ PRESS_TABLE(DistributionPresses, TheIntervalOfTwoMeans) {
                   {"202", "", ")=;;?=0.050;;at@3.25,0.6;;at@3.25,0.535", "1.771;;;;t    (;;μ -μ :[",
                    "py: t_0.95(13), its index α/2; x −2..13 at 0.35, y −0.05..0.6 0 and 0.1 "
                    "down"},
+                  {"202", "", "at@3.807,0.509;;at@4.921,0.509", "1;;2",
+                   "hand: μ₁, μ₂'s indices 3 and 9 small cells (10 px) right of μ -μ at 0.35 "
+                   "of x −2..13 over 808 px, 0.14 down"},
                   {"202", "σ已知", "σ=", "1.342", "py: √(0²/10 + 3²/5), σ1 0 and σ2 3"},
                   {"202", "", "u     =;;?=0.050;;at@3.25,0.6;;at@7.75,0.6", "1.645;;;;u     =;;σ=",
                    "py: u_0.95 = 1.644854, its index; at 0.35 and 0.65 of x, the top"},
