@@ -227,6 +227,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "u    = ", "1.960", "py: NormalDist u_0.975 (α 0.05)"},
         {"202/2600", "", "%u=;;%u    = ;;%接受域u:下限 ;;%上限 ",
          "0,255,255;;0,255,255;;0,255,255;;0,255,255", "hand: the read-outs in the curve slot"},
+        {"202/2600", "", "at@-1.77,0.39;;at@1.6,0.4494", "上限 ;;―",
+         "hand: x −4..4 over 808 px, y −0.05..0.5 over 528: 上限 eight cells of 13 right of "
+         "0.15 across, 0.2 down; x̄'s bar over x at 0.7, 0.1 down, a tenth of a line (4 px) up"},
         {"202/2600", "", "?接受假设;;n=;;σ=;;上限 ;;x=", ";;10;;3.000;;1.960;;5.500",
          "hand: 0.527 within ±1.960; n, σ, u_0.975 and x̄ of 1..10"},
         {"202/2600", "t检验", "t= ", "0.522", "py: 0.5/(S/√10), S = √(82.5/9)"},
@@ -262,7 +265,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/3700", "",
          "%S =;;%F=;;%y=;;%m=;;%)=", "0,255,255;;0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
-        {"202/3700", "", "m=", "5", "hand: Y's count"},
+        {"202/3700", "", "m=;;at@2.006,0.8;;at@2.416,0.8", "5;;,;;)=",
+         "hand: Y's count; F(n − 1, m − 1)'s comma 9 cells of 13 right of 0.15 of x −0.5..8 over "
+         "808 px, its ')=' three more (',' a blank and the one digit of 4), on the top"},
         {"202/3700", "", ")=#1", "0.275", "py: F(9, 4) at 0.05 by its incomplete beta"},
         {"202/3700", "", ")=#2", "5.999", "py: F(9, 4) at 0.95"},
         {"202/3700", "", "?拒绝假设", "", "hand: 9.402 past 5.999"},

@@ -99,7 +99,9 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleVariance) {
                    "base cells (40, 50 px) right of χ at 0.12, 0.53 across, 0.01 down; the "
                    "upper indices 1 − α/2, α/2 2 cells right, half a line (21 px) lower"},
                   {"900", "", "接受域:上限 ", "16.013", "py: χ²_0.975(7)"},
-                  {"900", "", "下限 ", "1.690", "py: χ²_0.025(7)"},
+                  {"900", "", "下限 ;;at@4.269,0.1475", "1.690;;下限 ",
+                   "py: χ²_0.025(7); hand: 7 cells of 13 right of 0.12 of x −0.5..20 over 808 "
+                   "px, 0.21 down y −0.05..0.2"},
                   {"900", "", "χ=", "7.255", "py: 3.555/0.49"},
                   {"900", "", "x=", "4.925", "py: the mean of X"},
                   {"900", "", "n=", "8", "hand: X's count"},
@@ -151,7 +153,10 @@ PRESS_TABLE(HypothesisTestPresses, TwoSampleMeans) {
                    "of x −4..6 over 808 px, less 3 that ends it (50 wide) before the = six cells "
                    "of 13 on, half a line (21 px) below the top of y −0.05..0.5 over 528 px"},
                   {"900", "", "接受域:", "-1.960", "py: −u_0.975"},
-                  {"900", "", "<u<", "1.960", "py: u_0.975"},
+                  {"900", "", "<u<;;at@3,0.4494;;at@-0.2475,0.445", "1.960;;―;;<u<",
+                   "py: u_0.975; hand: ȳ's bar over y at 0.7 of x −4..6, 0.1 down y −0.05..0.5 "
+                   "over 528 px, a tenth of a line (4 px) up; <u< past 接受域: and -1.960 "
+                   "(7 + 1 + 6 cells of 13) right of 0.15 of x, 0.1 down"},
                   {"900", "", "σ=", "0.374", "py: √(0.64/8 + 0.36/6)"},
                   {"900", "", "u=", "3.719", "py: 1.391667/0.374166"},
                   {"900", "", "at@3,0.5;;at@3,0.445;;at@3,0.39",
