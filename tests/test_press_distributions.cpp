@@ -176,6 +176,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "", "σ=;;at@7.75,0.6;;at@1.75,0.6;;?=0.050", "3.000;;σ=;;u     =;;",
          "hand: the known σ 3, three decimals; at 0.65 and 0.25 of x −2..13, the top; u's index "
          "α/2 = 0.1/2 with three decimals"},
+        {"202", "", "at@2.121,0.5675", "0.050",
+         "hand: u's index 2 small cells (10 px) right of u at 0.25 of x −2..13 over 808 px, 0.05 "
+         "down y −0.05..0.6"},
         {"202", "", "%u     =;;%σ=", "0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
         {"202", "α增加", "μ =#1", "4.284", "py: α 0.2, u_0.9 = 1.281552"},
@@ -271,9 +274,11 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/3700", "", ")=#1", "0.275", "py: F(9, 4) at 0.05 by its incomplete beta"},
         {"202/3700", "", ")=#2", "5.999", "py: F(9, 4) at 0.95"},
         {"202/3700", "", "?拒绝假设", "", "hand: 9.402 past 5.999"},
-        {"202/3700", "左侧#2", "接受域:0<F<;;F    (_", "3.936;;0.100",
-         "py: F(9, 4) at 0.9, the upper α"},
-        {"202/3700", "右侧#2", "接受域:", "0.371", "py: F(9, 4) at 0.1"},
+        {"202/3700", "左侧#2", "接受域:0<F<;;F    (_;;at@0.775,0.63", "3.936;;0.100;;接受域:0<F<",
+         "py: F(9, 4) at 0.9, the upper α; hand: at 0.15 of x, 0.2 down"},
+        {"202/3700", "右侧#2", "接受域:;;at@2.963,0.63", "0.371;;<F<+∞",
+         "py: F(9, 4) at 0.1; hand: <F<+∞ 16 cells of 13 right of 0.15 of x −0.5..8 over 808 px, "
+         "past 接受域: and 0.371 (7 + 1 + 5), 0.2 down"},
         {"202/3700", "α增加#2", "接受域:", "0.535", "py: α 0.2, F(9, 4) at 0.2"},
         {"202/3700", "双侧#2", "接受域:", "0.371", "py: α 0.2, F(9, 4) at 0.1"},
         {"202/3700", "", "<F<", "3.936", "py: α 0.2, F(9, 4) at 0.9"},
@@ -451,7 +456,11 @@ PRESS_TABLE(DistributionPresses, TheIntervalOfTwoMeans) {
                   {"202", "", "at@3.807,0.509;;at@4.921,0.509", "1;;2",
                    "hand: μ₁, μ₂'s indices 3 and 9 small cells (10 px) right of μ -μ at 0.35 "
                    "of x −2..13 over 808 px, 0.14 down"},
-                  {"202", "σ已知", "σ=", "1.342", "py: √(0²/10 + 3²/5), σ1 0 and σ2 3"},
+                  {"202", "", "at@3.621,0.574;;at@7.594,0.535", "0.050;;5.101",
+                   "hand: t's index 2 small cells right of t at 0.35 of x, 0.04 down; the upper "
+                   "end 17 cells of 13 and a gap right of it, 0.1 down"},
+                  {"202", "σ已知", "σ=;;at@3.621,0.574", "1.342;;0.050",
+                   "py: √(0²/10 + 3²/5), σ1 0 and σ2 3; hand: u's index where t's stood"},
                   {"202", "", "u     =;;?=0.050;;at@3.25,0.6;;at@7.75,0.6", "1.645;;;;u     =;;σ=",
                    "py: u_0.95 = 1.644854, its index; at 0.35 and 0.65 of x, the top"},
                   {"202", "", "μ -μ :[", "0.393", "py: 2.6 − 1.644854 × 1.341641"},

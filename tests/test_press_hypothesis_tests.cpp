@@ -57,7 +57,9 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleMeans) {
                   {"900", "", "1.645", "0.050", "hand: q a, α"},
                   {"900", "", "u=", "1.503", "py: the statistic stays"},
                   {"900", "右侧", "接受域: ", "-1.645", "py: −u_0.95"},
-                  {"900", "", "?<u<+∞", "", "hand: open to the right"},
+                  {"900", "", "?<u<+∞;;at@-0.869,0.445", ";;<u<+∞",
+                   "hand: open to the right, past 接受域: and -1.645 (8 + 1 + 6 cells of 13) right "
+                   "of 0.15 of x −4..4 over 808 px, 0.1 down"},
                   {"900", "t检验", "t   ( ", "7", "hand: n − 1"},
                   {"900", "", ")= ", "1.895", "py: t_0.95(7)"},
                   {"900", "", "接受域: ", "-1.895", "py: −t_0.95(7)"},
