@@ -213,6 +213,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "σ at 0.25 of x 0..40 over 808 px; 0.15 and 0.25 down y −0.01..0.15"},
         {"202/1800", "", "%σ =;;%S =;;%χ    (;;%n=", "0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
+        {"202/1800", "", "at@11.792,0.1484;;at@27.792,0.1484;;gap@μ已知>μ未知", ")=;;)=;;32:1",
+         "hand: each quantile closed 9 cells of 13 right of χ at 0.15 and 0.55 of x 0..40 over "
+         "808 px; the column's second row, 24 nominal pixels at 27/20"},
         {"202/1800", "μ已知", "σ =#1", "21.030", "py: 385 / χ²_0.95(10), 18.307038"},
         {"202/1800", "", "σ =#2", "97.708", "py: 385 / χ²_0.05(10), 3.940299"},
         {"202/1800", "", "S =", "42.778", "hand: 385 / 9"},

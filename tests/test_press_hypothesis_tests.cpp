@@ -20,7 +20,9 @@ std::string Figure(const char* command) {
 PRESS_TABLE(HypothesisTestPresses, OneSampleMeans) {
     RunScript(Figure("0,1,0,-4,4,-0.05,0.5,4.5,0.8,8,0,0.05,0"),
               {
-                  {"900", "@0,0.2", "x=", "4.925", "py: the mean of X"},
+                  {"900", "@0,0.2", "x=;;gap@u检验>α增加;;gap@u检验>左侧", "4.925;;64:1;;162:1",
+                   "py: the mean of X; hand: the column's rows at 48 and 120 nominal pixels, "
+                   "scaled by 27/20"},
                   {"900", "", "n=", "8", "hand: X's count"},
                   {"900", "", "at@1.6,0.445;;at@1.6,0.39;;at@-2.8,0.5;;at@1.2,0.5",
                    "x=;;n=;;u    = ;;σ=", "hand: x −4..4 at 0.7, 0.15, 0.65; y −0.05..0.5"},
