@@ -60,8 +60,8 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                   {"212", "", "rgb@7,0.01", "!255,100,100",
                    "hand: the quantile view draws no lines past the split"},
                   {"212", "", "rgb@7,0.01", "!255,128,0", "py: χ²(3) 0.0319 at 7, past it"},
-                  {"212", "", "at@20.7,1.12",
-                   "u    =", "hand: u under α, 0.7 across, a tenth of y −0.05..1.25 down"},
+                  {"212", "", "at@20.7,1.12", "u    =",
+                   "hand: u under α, 0.7 across, a tenth of y −0.05..1.25 down"},
               });
     RunScript(
         "700ConDistribution(0.4,3,44,13,1,1,5,-0.5,6,-0.05,1.1,0,1,9,12,0)\n",
@@ -124,13 +124,13 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
               });
     // The exponential density from λ 5: fifty steps of 0.1 down reach 0, which
     // stands for 0.1.
-    RunScript(
-        "700ConDistribution(0.2,3,44,13,1,1,1,-1,6,-0.1,1.5,0,1,10,5,0)\n",
-        {
-            {"212", "λ减*30", "λ=;;期望=1/λ=;;方差=1/λ^2=;;at@1.1,0.06", "2.00;;0.50;;0.25;;λ=",
-             "hand: 5 − 3, 1/2, 1/4; λ at 0.3 of x −1..6, 0.1 of y −0.1..1.5 up"},
-            {"212", "λ减*20", "λ=;;期望=1/λ=", "0.10;;10.00", "hand: 5 − 5 is 0: 0.1"},
-        });
+    RunScript("700ConDistribution(0.2,3,44,13,1,1,1,-1,6,-0.1,1.5,0,1,10,5,0)\n",
+              {
+                  {"212", "λ减*30", "λ=;;期望=1/λ=;;方差=1/λ^2=;;at@1.1,0.06",
+                   "2.00;;0.50;;0.25;;λ=",
+                   "hand: 5 − 3, 1/2, 1/4; λ at 0.3 of x −1..6, 0.1 of y −0.1..1.5 up"},
+                  {"212", "λ减*20", "λ=;;期望=1/λ=", "0.10;;10.00", "hand: 5 − 5 is 0: 0.1"},
+              });
     // The uniform density on [a, b] = [1, 4] from DATA1.
     RunScript("700DATA1(0,1,4,0,0,0,0,)\n"
               "700ConDistribution(0.2,3,44,13,1,1,0,-1,6,-0.1,0.6,0,1,10,5,0)\n",
@@ -146,17 +146,17 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                    "hand: a 0.9 + 3.3 past b: b a + 0.01 of the x span 7"},
               });
     // Student's t from n 10, with the axes named by default.
-    RunScript(
-        "700ConDistribution(0.2,3,44,13,1,1,3,-4,4,-0.05,0.5,0,1,10,5,0)\n",
-        {
-            {"212", "n增", "期望=;;方差=n/(n-2)=;;?=x;;?=y;;at@0.0792,0.5", "0.00;;1.22;;;;;;y",
-             "hand: 0; 11/9; the axes' default names, y 8 px right of the upright axis's "
-             "head (x −4..4 over 808 px) at the plot's top"},
-            {"212", "n减*4", "n=;;方差=n/(n-2)=", "7;;1.40", "hand: 11 − 4, 7/5"},
-            {"212", "n减*9", "n=;;?方差=n/(n-2)=∞;;ink@1,0.1925;;bare@1,0.2256",
-             "2;;;;3,0.3;;3,0.3",
-             "hand: n at least 2, ∞ for n ≤ 2; py: t(2) at 1 is 0.19245, t(7) 0.22567"},
-        });
+    RunScript("700ConDistribution(0.2,3,44,13,1,1,3,-4,4,-0.05,0.5,0,1,10,5,0)\n",
+              {
+                  {"212", "n增", "期望=;;方差=n/(n-2)=;;?=x;;?=y;;at@0.0792,0.5",
+                   "0.00;;1.22;;;;;;y",
+                   "hand: 0; 11/9; the axes' default names, y 8 px right of the upright axis's "
+                   "head (x −4..4 over 808 px) at the plot's top"},
+                  {"212", "n减*4", "n=;;方差=n/(n-2)=", "7;;1.40", "hand: 11 − 4, 7/5"},
+                  {"212", "n减*9", "n=;;?方差=n/(n-2)=∞;;ink@1,0.1925;;bare@1,0.2256",
+                   "2;;;;3,0.3;;3,0.3",
+                   "hand: n at least 2, ∞ for n ≤ 2; py: t(2) at 1 is 0.19245, t(7) 0.22567"},
+              });
 }
 
 } // namespace
