@@ -19,7 +19,9 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
               {
                   {"212", "", "ink@5,0.0668", "25,0.5", "py: χ²(10) at 5"},
                   {"212", "n增*3", "期望=n=;;n=", "13;;13", "hand: 10 + 3, n a whole number"},
-                  {"212", "", "%n=", "0,255,255", "hand: the parameter in the curve colour"},
+                  {"212", "", "%n=;;at@8.3,0.08", "0,255,255;;n=",
+                   "hand: the parameter in the curve colour, at 0.3 of x −1..30, 0.1 of y "
+                   "−0.05..1.25 up"},
                   {"212", "", "方差=2n=", "26.00", "hand: 2 · 13"},
                   {"212", "", "ink@5,0.022", "25,0.5", "py: χ²(13) at 5"},
                   {"212", "", "bare@5,0.0668", "25,0.5", "py: χ²(10)'s point gone"},
@@ -41,6 +43,9 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                   {"212", "", "ink@5,0.0732", "25,0.5", "py: χ²(3) at 5"},
                   {"212", "α|u|^12,0.3", "α=", "0.007",
                    "py: 1 − F(12) of χ²(3), x given (0.0074, the click's half pixel aside)"},
+                  {"212", "", "at@21.467,1.081", "0.007",
+                   "hand: u's index 2 small cells (10 px each) right of u at 0.7 of x −1..30 over "
+                   "808 px, 0.13 down"},
                   {"212", "", "11.992;;at@8.892,0.5613;;at@20.7,1.25", "0.007;;1-α=;;α=",
                    "py: u's subscript, after u's value: α, not F(12) = 0.9926; 1-α left of "
                    "the split by a tenth of x −1..30, at F/2 + 0.05 of y −0.05..1.25; α at "
@@ -67,7 +72,9 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
             {"212", "n减*3", "方差=2m^2(n+m-2)/n/(m-2)^2/(m-4)=", "0.76", "hand: n 9"},
             {"212", "n减*5", "方差=2m^2(n+m-2)/n/(m-2)^2/(m-4)=", "1.08", "hand: n at least 5"},
             {"212", "", "ink@1,0.5106", "4.5,0.7", "py: F(5, 12) at 1"},
-            {"212", "", "n=;;m=", "5;;12", "hand: n at least 5, m the script's 12"},
+            {"212", "", "n=;;m=;;at@1.125,0.065;;at@3.725,0.065", "5;;12;;n=;;m=",
+             "hand: n at least 5, m the script's 12; at 0.25 and 0.65 of x −0.5..6, 0.1 of y "
+             "−0.05..1.1 up"},
             {"212", "", "bare@1,0.6243", "4.5,0.7", "py: F(9, 12)'s point gone"},
             {"212", "m增*3", "期望=m/(m-2)=", "1.15", "hand: 15/13"},
             {"212", "", "方差=2m^2(n+m-2)/n/(m-2)^2/(m-4)=", "0.87", "hand: n 5, m 15"},
@@ -77,6 +84,9 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
             {"212", "", "ink@1,0.3976", "4.5,0.7", "py: F(5, 4) at 1"},
             {"212", "m减*3", "?期望=m/(m-2)=∞", "", "hand: m at least 1, ≤ 2"},
             {"212", "m增*3", "期望=m/(m-2)=", "2.00", "hand: 1 + 3 = 4"},
+            {"212", "分位数|u|^2,0.5", "at@4.05,0.87", "u    =",
+             "hand: u at 0.7 of x −0.5..6, a row lower (0.2 down y −0.05..1.1) under the variance "
+             "whose 35 cells of 13 reach past 0.7 of the 808 px plot"},
         });
     RunScript("700ConDistribution(0.2,3,44,13,1,1,6,4.5,8,-0.05,1.5,0,1,9,12,0)\n",
               {
@@ -116,8 +126,9 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
     // stands for 0.1.
     RunScript("700ConDistribution(0.2,3,44,13,1,1,1,-1,6,-0.1,1.5,0,1,10,5,0)\n",
               {
-                  {"212", "λ减*30", "λ=;;期望=1/λ=;;方差=1/λ^2=", "2.00;;0.50;;0.25",
-                   "hand: 5 − 3, 1/2, 1/4"},
+                  {"212", "λ减*30", "λ=;;期望=1/λ=;;方差=1/λ^2=;;at@1.1,0.06",
+                   "2.00;;0.50;;0.25;;λ=",
+                   "hand: 5 − 3, 1/2, 1/4; λ at 0.3 of x −1..6, 0.1 of y −0.1..1.5 up"},
                   {"212", "λ减*20", "λ=;;期望=1/λ=", "0.10;;10.00", "hand: 5 − 5 is 0: 0.1"},
               });
     // The uniform density on [a, b] = [1, 4] from DATA1.

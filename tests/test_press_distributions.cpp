@@ -148,6 +148,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "", "?=0.050;;at@1.75,0.6;;at@1.75,0.535;;at@1.75,0.47;;at@7.75,0.6;;at@8.05,0.47",
          ";;t    (;;μ =;;μ =;;S=;;n=",
          "hand: t's index α/2; the names at 0.25, 0.65 (S) and 0.67 of x; 0, 0.1, 0.2 of y down"},
+        {"202", "", "at@2.121,0.5675;;at@2.307,0.5025;;at@2.307,0.4375", "0.050;;1;;2",
+         "hand: x −2..13 over 808 px, y −0.05..0.6: t's index 2 small cells (10 px) right of t at "
+         "0.25 across, 0.05 down; μ's 3 cells right, 0.15 and 0.25 down"},
         {"202", "", "rgb@3.3,0.0403", "0,255,255", "py: t(9)'s density about 5.5, scale S/√10"},
         {"202", "", "rgb@3,0.0242", "0,255,255", "py: at t = −2.611"},
         {"202", "", "rgb@7.9,0.0287", "0,255,255", "py: at t = 2.507"},
@@ -173,6 +176,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "", "σ=;;at@7.75,0.6;;at@1.75,0.6;;?=0.050", "3.000;;σ=;;u     =;;",
          "hand: the known σ 3, three decimals; at 0.65 and 0.25 of x −2..13, the top; u's index "
          "α/2 = 0.1/2 with three decimals"},
+        {"202", "", "at@2.121,0.5675", "0.050",
+         "hand: u's index 2 small cells (10 px) right of u at 0.25 of x −2..13 over 808 px, 0.05 "
+         "down y −0.05..0.6"},
         {"202", "", "%u     =;;%σ=", "0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
         {"202", "α增加", "μ =#1", "4.284", "py: α 0.2, u_0.9 = 1.281552"},
@@ -193,8 +199,23 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
          "hand: x 0..40 at 0.15, 0.55, 0.25, 0.67; y −0.01..0.15 at 0.01, 0.1, 0.2 down"},
         {"202/1800", "", "?=-0.01;;?=0.03;;?=0.07;;?=0.15", ";;;;;;",
          "hand: y −0.01..0.15 in quarters of 0.04, two decimals: the top end 0.15 is past 0.1"},
+        {"202/1800", "",
+         "at@7.485,0.15;;at@23.485,0.15;;at@7.485,0.1404;;at@23.485,0.1404;;at@27.543,0.134",
+         "2;;2;;0.950;;0.050;;2",
+         "hand: x 0..40 over 808 px: χ's squares and the upper indices 1 − α/2, α/2 (α 0.1) 3 "
+         "small cells (30 px) right of χ at 0.15, 0.55 across, on the top and 0.06 down; S's "
+         "square 2 cells right of S at 0.67, less 5 that ends it before the = two cells of 13 on"},
+        {"202/1800", "", "σ =_#1;;σ =_#2;;at@11.386,0.134;;at@11.386,0.118", "2;;2;;2;;2",
+         "hand: σ² at both bounds, the square 3 small cells right of σ at 0.25 of x, less 2 "
+         "that ends it before the = past σ's two cells of 13 and a blank, 0.1 and 0.2 down"},
+        {"202/1800", "", "at@11.485,0.126;;at@11.485,0.11", "1;;2",
+         "hand: σ₁², σ₂²: the indices 3 small cells (10 px, half the base cell of 20) right of "
+         "σ at 0.25 of x 0..40 over 808 px; 0.15 and 0.25 down y −0.01..0.15"},
         {"202/1800", "", "%σ =;;%S =;;%χ    (;;%n=", "0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
+        {"202/1800", "", "at@11.792,0.1484;;at@27.792,0.1484;;gap@μ已知>μ未知", ")=;;)=;;32:1",
+         "hand: each quantile closed 9 cells of 13 right of χ at 0.15 and 0.55 of x 0..40 over "
+         "808 px; the column's second row, 24 nominal pixels at 27/20"},
         {"202/1800", "μ已知", "σ =#1", "21.030", "py: 385 / χ²_0.95(10), 18.307038"},
         {"202/1800", "", "σ =#2", "97.708", "py: 385 / χ²_0.05(10), 3.940299"},
         {"202/1800", "", "S =", "42.778", "hand: 385 / 9"},
@@ -212,6 +233,9 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "u    = ", "1.960", "py: NormalDist u_0.975 (α 0.05)"},
         {"202/2600", "", "%u=;;%u    = ;;%接受域u:下限 ;;%上限 ",
          "0,255,255;;0,255,255;;0,255,255;;0,255,255", "hand: the read-outs in the curve slot"},
+        {"202/2600", "", "at@-1.77,0.39;;at@1.6,0.4494", "上限 ;;―",
+         "hand: x −4..4 over 808 px, y −0.05..0.5 over 528: 上限 eight cells of 13 right of "
+         "0.15 across, 0.2 down; x̄'s bar over x at 0.7, 0.1 down, a tenth of a line (4 px) up"},
         {"202/2600", "", "?接受假设;;n=;;σ=;;上限 ;;x=", ";;10;;3.000;;1.960;;5.500",
          "hand: 0.527 within ±1.960; n, σ, u_0.975 and x̄ of 1..10"},
         {"202/2600", "t检验", "t= ", "0.522", "py: 0.5/(S/√10), S = √(82.5/9)"},
@@ -232,18 +256,32 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "?接受假设", "", "hand: 0.527 within ±0.674"},
         {"202/3700", "@4,0.4", "S =#1", "9.167", "py: statistics.variance of X = 1..10"},
         {"202/3700", "", "S =#2", "0.975", "py: statistics.variance of Y, 3.9 / 4"},
+        {"202/3700", "", "S =_#1;;S =_#2;;F    (_#1;;F    (_#2;;at@0.9223,0.7662;;at@0.9223,0.6812",
+         "2;;2;;0.950;;0.050;;0.950;;0.050",
+         "hand: S₁² and S₂² squared; F's upper indices 1 − α/2, α/2 (α 0.1), 1.5 base cells (30 "
+         "px) right of F at 0.15 of x −0.5..8 over 808 px less 16 that ends them (50 wide) before "
+         "the ( five cells of 13 on, half a line (21 px) below the top and 0.1 down of "
+         "y −0.05..0.8 over 528 px"},
+        {"202/3700", "", "at@5.608,0.5112;;at@5.608,0.4262", "1;;2",
+         "hand: S₁², S₂²: the indices a base cell (20 px) right of S at 0.7 of x −0.5..8 over 808 "
+         "px, less 5 that ends them (10 wide) before the = two cells of 13 on; half a line (21 "
+         "px) below 0.3, 0.4 down y −0.05..0.8 over 528 px"},
         {"202/3700", "", "F=", "9.402", "py: 9.1667 / 0.975"},
         {"202/3700", "", "y=", "2.900", "hand: the mean of Y, 14.5 / 5"},
         {"202/3700", "",
          "%S =;;%F=;;%y=;;%m=;;%)=", "0,255,255;;0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
-        {"202/3700", "", "m=", "5", "hand: Y's count"},
+        {"202/3700", "", "m=;;at@2.006,0.8;;at@2.416,0.8", "5;;,;;)=",
+         "hand: Y's count; F(n − 1, m − 1)'s comma 9 cells of 13 right of 0.15 of x −0.5..8 over "
+         "808 px, its ')=' three more (',' a blank and the one digit of 4), on the top"},
         {"202/3700", "", ")=#1", "0.275", "py: F(9, 4) at 0.05 by its incomplete beta"},
         {"202/3700", "", ")=#2", "5.999", "py: F(9, 4) at 0.95"},
         {"202/3700", "", "?拒绝假设", "", "hand: 9.402 past 5.999"},
-        {"202/3700", "左侧#2", "接受域:0<F<;;F    (_", "3.936;;0.100",
-         "py: F(9, 4) at 0.9, the upper α"},
-        {"202/3700", "右侧#2", "接受域:", "0.371", "py: F(9, 4) at 0.1"},
+        {"202/3700", "左侧#2", "接受域:0<F<;;F    (_;;at@0.775,0.63", "3.936;;0.100;;接受域:0<F<",
+         "py: F(9, 4) at 0.9, the upper α; hand: at 0.15 of x, 0.2 down"},
+        {"202/3700", "右侧#2", "接受域:;;at@2.963,0.63", "0.371;;<F<+∞",
+         "py: F(9, 4) at 0.1; hand: <F<+∞ 16 cells of 13 right of 0.15 of x −0.5..8 over 808 px, "
+         "past 接受域: and 0.371 (7 + 1 + 5), 0.2 down"},
         {"202/3700", "α增加#2", "接受域:", "0.535", "py: α 0.2, F(9, 4) at 0.2"},
         {"202/3700", "双侧#2", "接受域:", "0.371", "py: α 0.2, F(9, 4) at 0.1"},
         {"202/3700", "", "<F<", "3.936", "py: α 0.2, F(9, 4) at 0.9"},
@@ -418,7 +456,14 @@ PRESS_TABLE(DistributionPresses, TheIntervalOfTwoMeans) {
                   {"202", "", ")=;;?=0.050;;at@3.25,0.6;;at@3.25,0.535", "1.771;;;;t    (;;μ -μ :[",
                    "py: t_0.95(13), its index α/2; x −2..13 at 0.35, y −0.05..0.6 0 and 0.1 "
                    "down"},
-                  {"202", "σ已知", "σ=", "1.342", "py: √(0²/10 + 3²/5), σ1 0 and σ2 3"},
+                  {"202", "", "at@3.807,0.509;;at@4.921,0.509", "1;;2",
+                   "hand: μ₁, μ₂'s indices 3 and 9 small cells (10 px) right of μ -μ at 0.35 "
+                   "of x −2..13 over 808 px, 0.14 down"},
+                  {"202", "", "at@3.621,0.574;;at@7.594,0.535", "0.050;;5.101",
+                   "hand: t's index 2 small cells right of t at 0.35 of x, 0.04 down; the upper "
+                   "end 17 cells of 13 and a gap right of it, 0.1 down"},
+                  {"202", "σ已知", "σ=;;at@3.621,0.574", "1.342;;0.050",
+                   "py: √(0²/10 + 3²/5), σ1 0 and σ2 3; hand: u's index where t's stood"},
                   {"202", "", "u     =;;?=0.050;;at@3.25,0.6;;at@7.75,0.6", "1.645;;;;u     =;;σ=",
                    "py: u_0.95 = 1.644854, its index; at 0.35 and 0.65 of x, the top"},
                   {"202", "", "μ -μ :[", "0.393", "py: 2.6 − 1.644854 × 1.341641"},

@@ -20,7 +20,9 @@ std::string Figure(const char* command) {
 PRESS_TABLE(HypothesisTestPresses, OneSampleMeans) {
     RunScript(Figure("0,1,0,-4,4,-0.05,0.5,4.5,0.8,8,0,0.05,0"),
               {
-                  {"900", "@0,0.2", "x=", "4.925", "py: the mean of X"},
+                  {"900", "@0,0.2", "x=;;gap@u检验>α增加;;gap@u检验>左侧", "4.925;;64:1;;162:1",
+                   "py: the mean of X; hand: the column's rows at 48 and 120 nominal pixels, "
+                   "scaled by 27/20"},
                   {"900", "", "n=", "8", "hand: X's count"},
                   {"900", "", "at@1.6,0.445;;at@1.6,0.39;;at@-2.8,0.5;;at@1.2,0.5",
                    "x=;;n=;;u    = ;;σ=", "hand: x −4..4 at 0.7, 0.15, 0.65; y −0.05..0.5"},
@@ -57,7 +59,9 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleMeans) {
                   {"900", "", "1.645", "0.050", "hand: q a, α"},
                   {"900", "", "u=", "1.503", "py: the statistic stays"},
                   {"900", "右侧", "接受域: ", "-1.645", "py: −u_0.95"},
-                  {"900", "", "?<u<+∞", "", "hand: open to the right"},
+                  {"900", "", "?<u<+∞;;at@-0.869,0.445", ";;<u<+∞",
+                   "hand: open to the right, past 接受域: and -1.645 (8 + 1 + 6 cells of 13) right "
+                   "of 0.15 of x −4..4 over 808 px, 0.1 down"},
                   {"900", "t检验", "t   ( ", "7", "hand: n − 1"},
                   {"900", "", ")= ", "1.895", "py: t_0.95(7)"},
                   {"900", "", "接受域: ", "-1.895", "py: −t_0.95(7)"},
@@ -92,8 +96,16 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleVariance) {
                    "809 px right of the plot's left, 808 px for −0.5..20)"},
                   {"900", "", ")= ", "1.690", "py: χ²_0.025(7)"},
                   {"900", "", ")= #2", "16.013", "py: χ²_0.975(7)"},
+                  {"900", "", "χ   ( _#1;;χ   ( _#2;;χ=_", "2;;2;;2", "hand: each χ squared"},
+                  {"900", "", "at@2.975,0.1975;;at@11.634,0.1975;;at@2.975,0.1876;;at@11.38,0.1876",
+                   "2;;2;;0.975;;0.025",
+                   "hand: x −0.5..20 over 808 px, y −0.05..0.2 over 528: the squares 2 and 2.5 "
+                   "base cells (40, 50 px) right of χ at 0.12, 0.53 across, 0.01 down; the "
+                   "upper indices 1 − α/2, α/2 2 cells right, half a line (21 px) lower"},
                   {"900", "", "接受域:上限 ", "16.013", "py: χ²_0.975(7)"},
-                  {"900", "", "下限 ", "1.690", "py: χ²_0.025(7)"},
+                  {"900", "", "下限 ;;at@4.269,0.1475", "1.690;;下限 ",
+                   "py: χ²_0.025(7); hand: 7 cells of 13 right of 0.12 of x −0.5..20 over 808 "
+                   "px, 0.21 down y −0.05..0.2"},
                   {"900", "", "χ=", "7.255", "py: 3.555/0.49"},
                   {"900", "", "x=", "4.925", "py: the mean of X"},
                   {"900", "", "n=", "8", "hand: X's count"},
@@ -106,8 +118,10 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleVariance) {
                   {"900", "", "%χ   ( ;;%)= ;;%接受域:0<χ< ;;%χ=",
                    "0,255,255;;0,255,255;;0,255,255;;0,255,255", "hand: the curve slot"},
                   {"900", "", "%x=", "0,255,255", "hand: the curve slot"},
-                  {"900", "", ")= ", "14.067", "py: χ²_0.95(7)"},
-                  {"900", "右侧", "接受域: ", "2.167", "py: χ²_0.05(7)"},
+                  {"900", "", ")= ;;at@2.975,0.1876;;接受域:0<χ< _", "14.067;;0.050;;2",
+                   "py: χ²_0.95(7); hand: its upper index α where 1 − α/2 stood; χ squared"},
+                  {"900", "右侧", "接受域: ;;at@2.975,0.1876", "2.167;;0.950",
+                   "py: χ²_0.05(7); hand: its upper index 1 − α"},
                   {"900", "α增加", "接受域: ", "3.358", "py: α 0.15, χ²_0.15(7)"},
                   {"900", "α增加", ")= ", "4.255", "py: α 0.25, χ²_0.25(7)"},
                   {"900", "α增加", "接受域: ", "5.082", "py: α 0.35, χ²_0.35(7)"},
@@ -138,9 +152,15 @@ PRESS_TABLE(HypothesisTestPresses, TwoSampleMeans) {
                   {"900", "", "n=", "8", "hand: X's count"},
                   {"900", "", "m=;;at@4.3,0.39",
                    "6;;m=", "hand: Y's count, at StatsX(0.83), StatsY(0.2)"},
-                  {"900", "", "u     =", "1.960", "py: u_0.975"},
+                  {"900", "", "u     =;;u     =_;;at@-0.1658,0.4781", "1.960;;0.025;;0.025",
+                   "py: u_0.975; hand: its index α/2 1.5 base cells (30 px) right of u at 0.35 "
+                   "of x −4..6 over 808 px, less 3 that ends it (50 wide) before the = six cells "
+                   "of 13 on, half a line (21 px) below the top of y −0.05..0.5 over 528 px"},
                   {"900", "", "接受域:", "-1.960", "py: −u_0.975"},
-                  {"900", "", "<u<", "1.960", "py: u_0.975"},
+                  {"900", "", "<u<;;at@3,0.4494;;at@-0.2475,0.445", "1.960;;―;;<u<",
+                   "py: u_0.975; hand: ȳ's bar over y at 0.7 of x −4..6, 0.1 down y −0.05..0.5 "
+                   "over 528 px, a tenth of a line (4 px) up; <u< past 接受域: and -1.960 "
+                   "(7 + 1 + 6 cells of 13) right of 0.15 of x, 0.1 down"},
                   {"900", "", "σ=", "0.374", "py: √(0.64/8 + 0.36/6)"},
                   {"900", "", "u=", "3.719", "py: 1.391667/0.374166"},
                   {"900", "", "at@3,0.5;;at@3,0.445;;at@3,0.39",
