@@ -177,7 +177,8 @@ PRESS_TABLE(NumericControlPresses, TheIterationsOfPage205) {
         {"205", "", "?=2.3636", "", "hand: 1.3 · (33 − 4 · 3.25)/11 = 26/11"},
         {"205", "松弛法#2", "ω=", "1.300", "hand: the title answers no press"},
         {"205", "ω减少*14", "ω=", "1.000", "hand: 1.3 − 1.4 is below 0, ω back to 1"},
-        {"205", "Jacobi|下一步*2", "?=2.8750", "", "hand: Jacobi's second, 23/8"},
+        {"205", "Jacobi|下一步*2", "?=2.8750;;at@0,4.8", ";;",
+         "hand: Jacobi's second, 23/8; the table's second row 2 · 0.6 down from the top 6"},
         {"205", "上一步", "!2.8750", "", "hand: back to the first, (2.5, 3, 3)"},
         {"205", "下一步|3位#3", "?=2.364", "", "hand: 26/11 at three decimals"},
         {"205", "1位", "?=2.4", "", "hand"},
@@ -341,6 +342,12 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
         {"464", "取消", "!Q=", "", "hand: nothing shown"},
         {"464", "显示多项式系数", "Q=", "0.000216", "py: powers 0..3"},
         {"464", "外部输入|函数产生", "Q=", "0.000216", "hand: sin x sampled again"},
+        {"464", "m减少*3", "m=;;count@0.9005,0.7775>0.9845,0.8405;;rgb@3.1416,0",
+         "0;;255,100,100:6-22;;!255,100,100",
+         "hand: the mean 0.63 left as the fit, clear of the dot at (0.3π, 0.809); the plot 630 by "
+         "400 pixels over 3.8 by 1.8: a box 7 pixels either way; a dot of radius 3 fills about "
+         "12 pixels inside its rim of the first-derivative pen (radius 2: about 4; the rim in the "
+         "fill: about 30); the ten samples stop at 0.9π, none at π"},
     });
 }
 
@@ -444,7 +451,9 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
          "!250,255,0;;-32:0;;5:0;;32:0;;97:0;;194:0;;226:0",
          "hand: the drop ends at f(1); the column's nominal offsets −24, 4, 24, 72, 144 and 168 "
          "scaled by the button height 27 over 20"},
-        {"312", "", "rgb@1,-1", "255,100,100", "hand: the dot at (1, f(1))"},
+        {"312", "", "rgb@1,-1;;count@0.9714,-1.12>1.0286,-0.88", "255,100,100;;255,100,100:8-24",
+         "hand: the dot at (1, f(1)), radius 2: about 12 pixels in a box 6 pixels either way "
+         "(radius 3: about 30)"},
         {"312", "", "rgb@1.5,0.125", "250,255,0", "hand: c = 1.5 dropped to f = 0.25"},
         {"312", "", "rgb@1.25,-0.2188", "!250,255,0", "hand: no third midpoint at n 1"},
         {"312", "n增加", "rgb@1.25,-0.2188", "250,255,0", "hand: c = 1.25, f = −0.4375, halfway"},
@@ -485,10 +494,10 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
         {"312", "按重根", "?牛顿迭代法按重根", "", "hand"},
         {"312", "按单根", "?牛顿迭代法按单根", "", "hand"},
         {"312", "弦截法", "f(#1", "1.465116", "py: 1.15 − 0.15 f(1.15)/(f(1.15) − f(1))"},
-        {"312", "不动点", "?迭代出界;;x =#1;;x =#2;;x =_#2;;x =#3;;x =_#4",
-         ";;1.000000;;-1.000000;;1;;-1.000000;;2",
-         "hand: φ(1) = −1 leaves [0, 2]; n 1: rows x0 = 1 → x1 = −1, x1 = −1 → x2 = φ(−1) = −1, "
-         "six decimals"},
+        {"312", "不动点", "gap@ε增加>迭代出界;;?迭代出界;;x =#1;;x =#2;;x =_#2;;x =#3;;x =_#4",
+         "40:1;;;;1.000000;;-1.000000;;1;;-1.000000;;2",
+         "hand: the message 30 nominal pixels below the ε column's top (× 27/20); φ(1) = −1 "
+         "leaves [0, 2]; n 1: rows x0 = 1 → x1 = −1, x1 = −1 → x2 = φ(−1) = −1, six decimals"},
         {"312", "迭代出界", "?迭代出界", "", "hand: the message answers no press"},
         {"312", "斯蒂芬森", "?迭代出界", "", "hand: φ(1) = −1 leaves [0, 2]"},
         {"312", "二分法", "f(#1", "1.000000", "hand: the midpoint of [0, 2]"},
@@ -648,7 +657,9 @@ PRESS_TABLE(NumericControlPresses, TheRombergTableOfPage367) {
         {"367", "", "!0.3379", "", "py: no row of eight strips, 0.337890625"},
         {"367", "显示数据", "f    =#2;;at@-0.2,1.2;;%f    =", "0.062500;;f    =;;0,255,255",
          "py: f(0.25); hand: f(0) first, top left; the list in the curve slot"},
-        {"367", "", "f    =#4", "0.562500", "py: f(0.75)"},
+        {"367", "", "f    =#4;;at@0.5,1.095", "0.562500;;f    =",
+         "py: f(0.75); hand: the right column halfway across, its first row a 28-pixel label "
+         "row and 2 below the plot's top (1.4 over 400 pixels)"},
         {"367", "", "f    =#5", "1.000000", "py: f(1), the last"},
         {"367", "不显示数据", "?=0.3333", "", "hand: the table again"},
         {"367", "3位", "?=0.344", "", "hand: 11/32 = 0.34375"},
