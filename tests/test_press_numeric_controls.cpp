@@ -530,6 +530,10 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
+        {"465/3000", "", "count@2.905,1.194>3.095,1.304", "250,255,0:9-40",
+         "hand: the node at 3 ringed in the first-derivative pen, about 16 pixels of a radius 3 "
+         "rim, and arctan's few beside it (x −5.5..6.5, y −2.2..2.2 over 630 by 400 pixels: a "
+         "box 5 pixels either way); a ring in the fill's red would leave at most those few"},
         {"465/3000", "", "n=#1;;n=#2;;n=#3", "2;;4;;10",
          "hand: the counts n of the script's figures in page order: the fit's 2, the "
          "orthogonal polynomials' 4, Lagrange's 10 (11 nodes)"},
@@ -618,11 +622,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node; "
          "the column's rows 2..4 of 24 nominal pixels and the title 23 above the plot, scaled "
          "by 27/20 (64, 97, 129, −31)"},
-        {"465/5600", "显示插值#3", "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027",
-         ";;;;n=;;0,255,255",
+        {"465/5600", "显示插值#3",
+         "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027;;at@1.5,-0.6",
+         ";;;;n=;;0,255,255;;在x轴上选一点",
          "hand: the partial sums N0..N3 at −0.5 + 0.05 · 5 across, the rows' heights; n at 0.6 "
          "of the x span, at the top; the Newton cubic over the whole x range, (−0.3)³ left of "
-         "the nodes, over x³ drawn first"},
+         "the nodes, over x³ drawn first; the prompt at 0.4 across, 0.1 up (−4 + 3.4)"},
         {"465/7200", "已知y″",
          "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值;;rgb@2.3562,0.7071;;"
          "count@2.1562,0.6071>2.5562,0.8071",
