@@ -177,8 +177,9 @@ PRESS_TABLE(NumericControlPresses, TheIterationsOfPage205) {
         {"205", "", "?=2.3636", "", "hand: 1.3 · (33 − 4 · 3.25)/11 = 26/11"},
         {"205", "松弛法#2", "ω=", "1.300", "hand: the title answers no press"},
         {"205", "ω减少*14", "ω=", "1.000", "hand: 1.3 − 1.4 is below 0, ω back to 1"},
-        {"205", "Jacobi|下一步*2", "?=2.8750;;at@0,4.8", ";;",
-         "hand: Jacobi's second, 23/8; the table's second row 2 · 0.6 down from the top 6"},
+        {"205", "Jacobi|下一步*2", "?=2.8750;;at@0,4.8;;at@2.25,4.8", ";;;;  ",
+         "hand: Jacobi's second, 23/8; the table's second row 2 · 0.6 down from the top 6, its "
+         "count under the head 迭代次数, 3 · 3/4 across"},
         {"205", "上一步", "!2.8750", "", "hand: back to the first, (2.5, 3, 3)"},
         {"205", "下一步|3位#3", "?=2.364", "", "hand: 26/11 at three decimals"},
         {"205", "1位", "?=2.4", "", "hand"},
