@@ -137,8 +137,9 @@ PRESS_TABLE(AsymmetricScriptPresses, ThePowerMethodsAitkenAndPolylineViews) {
                    "py: Aitken over 0, 2.6667, 4.8182; the step head at −1.2 + 4.3 · 2.4/5"},
                   {"204", "", "λ=#3", "4.8303", "py: over c1, c2, c3"},
                   {"204", "", "λ=#6", "5.1366", "py: over c4, c5, c6"},
-                  {"204", "", "λ =#1;;λ =_#1;;λ =_#3", "4.9258;;4;;6",
-                   "py: c4; hand: k − 1, k + 1 of k 5"},
+                  {"204", "", "λ =#1;;λ =_#1;;λ =_#3;;gap@λ =>4#2", "4.9258;;4;;6;;-13:1",
+                   "py: c4; hand: k − 1, k + 1 of k 5, raised 0.3 of a 42-pixel line (the "
+                   "table's row 4 the first 4)"},
                   {"204", "", "at@-1.2,-0.72;;at@-0.48,-0.72;;at@0.24,-0.72", "λ =;;λ =;;λ =",
                    "hand: the three at 0, 0.3 and 0.6 of the x span 2.4, 0.2 of the y span up"},
                   {"204", "", "λ =#2", "5.0032", "py: c5"},

@@ -750,7 +750,9 @@ PRESS_TABLE(CatalogPresses, ClassicalConstructions) {
         {"508", "@4,2", "rgb@4,0.5", "0,150,255", "hand: the drop from the centre (4, 1), halfway"},
         {"508", "", "rgb@4,0.05", "0,150,255", "hand: down to the axis"},
         {"508", "", "rgb@4,-0.12", "!0,150,255", "hand: not below it"},
-        {"508", "", "rgb@4,1", "255,128,0", "hand: the centre's dot (t, 1)"},
+        {"508", "", "rgb@4,1;;count@3.9,0.9>4.1,1.1", "255,128,0;;255,128,0:24-40",
+         "hand: the centre's dot (t, 1), radius 3 and filled in the pen: about 30 pixels, its "
+         "rim alone about 19"},
         {"508", "", "rgb@4.3784,1.3268", "0,150,255", "py: the spoke to (4.7568, 1.6536), halfway"},
         {"508", "", "rgb@4.7568,1.6536", "255,128,0", "py: the tracing point's dot there"},
         {"508", "", "rgb@4.7568,1.6536", "!0,150,255", "py: over the spoke's end"},

@@ -177,7 +177,9 @@ PRESS_TABLE(NumericControlPresses, TheIterationsOfPage205) {
         {"205", "", "?=2.3636", "", "hand: 1.3 · (33 − 4 · 3.25)/11 = 26/11"},
         {"205", "松弛法#2", "ω=", "1.300", "hand: the title answers no press"},
         {"205", "ω减少*14", "ω=", "1.000", "hand: 1.3 − 1.4 is below 0, ω back to 1"},
-        {"205", "Jacobi|下一步*2", "?=2.8750", "", "hand: Jacobi's second, 23/8"},
+        {"205", "Jacobi|下一步*2", "?=2.8750;;at@0,4.8;;at@2.25,4.8", ";;;;  ",
+         "hand: Jacobi's second, 23/8; the table's second row 2 · 0.6 down from the top 6, its "
+         "count under the head 迭代次数, 3 · 3/4 across"},
         {"205", "上一步", "!2.8750", "", "hand: back to the first, (2.5, 3, 3)"},
         {"205", "下一步|3位#3", "?=2.364", "", "hand: 26/11 at three decimals"},
         {"205", "1位", "?=2.4", "", "hand"},
@@ -341,6 +343,12 @@ PRESS_TABLE(NumericControlPresses, TheBasesOfPage464) {
         {"464", "取消", "!Q=", "", "hand: nothing shown"},
         {"464", "显示多项式系数", "Q=", "0.000216", "py: powers 0..3"},
         {"464", "外部输入|函数产生", "Q=", "0.000216", "hand: sin x sampled again"},
+        {"464", "m减少*3", "m=;;count@0.9005,0.7775>0.9845,0.8405;;rgb@3.1416,0",
+         "0;;255,100,100:6-22;;!255,100,100",
+         "hand: the mean 0.63 left as the fit, clear of the dot at (0.3π, 0.809); the plot 630 by "
+         "400 pixels over 3.8 by 1.8: a box 7 pixels either way; a dot of radius 3 fills about "
+         "12 pixels inside its rim of the first-derivative pen (radius 2: about 4; the rim in the "
+         "fill: about 30); the ten samples stop at 0.9π, none at π"},
     });
 }
 
@@ -444,7 +452,9 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
          "!250,255,0;;-32:0;;5:0;;32:0;;97:0;;194:0;;226:0",
          "hand: the drop ends at f(1); the column's nominal offsets −24, 4, 24, 72, 144 and 168 "
          "scaled by the button height 27 over 20"},
-        {"312", "", "rgb@1,-1", "255,100,100", "hand: the dot at (1, f(1))"},
+        {"312", "", "rgb@1,-1;;count@0.9714,-1.12>1.0286,-0.88", "255,100,100;;255,100,100:8-24",
+         "hand: the dot at (1, f(1)), radius 2: about 12 pixels in a box 6 pixels either way "
+         "(radius 3: about 30)"},
         {"312", "", "rgb@1.5,0.125", "250,255,0", "hand: c = 1.5 dropped to f = 0.25"},
         {"312", "", "rgb@1.25,-0.2188", "!250,255,0", "hand: no third midpoint at n 1"},
         {"312", "n增加", "rgb@1.25,-0.2188", "250,255,0", "hand: c = 1.25, f = −0.4375, halfway"},
@@ -485,10 +495,10 @@ PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
         {"312", "按重根", "?牛顿迭代法按重根", "", "hand"},
         {"312", "按单根", "?牛顿迭代法按单根", "", "hand"},
         {"312", "弦截法", "f(#1", "1.465116", "py: 1.15 − 0.15 f(1.15)/(f(1.15) − f(1))"},
-        {"312", "不动点", "?迭代出界;;x =#1;;x =#2;;x =_#2;;x =#3;;x =_#4",
-         ";;1.000000;;-1.000000;;1;;-1.000000;;2",
-         "hand: φ(1) = −1 leaves [0, 2]; n 1: rows x0 = 1 → x1 = −1, x1 = −1 → x2 = φ(−1) = −1, "
-         "six decimals"},
+        {"312", "不动点", "gap@ε增加>迭代出界;;?迭代出界;;x =#1;;x =#2;;x =_#2;;x =#3;;x =_#4",
+         "40:1;;;;1.000000;;-1.000000;;1;;-1.000000;;2",
+         "hand: the message 30 nominal pixels below the ε column's top (× 27/20); φ(1) = −1 "
+         "leaves [0, 2]; n 1: rows x0 = 1 → x1 = −1, x1 = −1 → x2 = φ(−1) = −1, six decimals"},
         {"312", "迭代出界", "?迭代出界", "", "hand: the message answers no press"},
         {"312", "斯蒂芬森", "?迭代出界", "", "hand: φ(1) = −1 leaves [0, 2]"},
         {"312", "二分法", "f(#1", "1.000000", "hand: the midpoint of [0, 2]"},
@@ -521,6 +531,10 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465/3000", "", "rgb@4.5,1.1839;;rgb@4.5,1.3521;;rgb@3,1.249;;%n=",
          "0,255,255;;250,255,0;;255,100,100;;0,255,255",
          "py: L(4.5), arctan 4.5, the node at 3; n"},
+        {"465/3000", "", "count@2.905,1.194>3.095,1.304", "250,255,0:9-40",
+         "hand: the node at 3 ringed in the first-derivative pen, about 16 pixels of a radius 3 "
+         "rim, and arctan's few beside it (x −5.5..6.5, y −2.2..2.2 over 630 by 400 pixels: a "
+         "box 5 pixels either way); a ring in the fill's red would leave at most those few"},
         {"465/3000", "", "n=#1;;n=#2;;n=#3", "2;;4;;10",
          "hand: the counts n of the script's figures in page order: the fit's 2, the "
          "orthogonal polynomials' 4, Lagrange's 10 (11 nodes)"},
@@ -609,11 +623,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
          "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node; "
          "the column's rows 2..4 of 24 nominal pixels and the title 23 above the plot, scaled "
          "by 27/20 (64, 97, 129, −31)"},
-        {"465/5600", "显示插值#3", "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027",
-         ";;;;n=;;0,255,255",
+        {"465/5600", "显示插值#3",
+         "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027;;at@1.5,-0.6",
+         ";;;;n=;;0,255,255;;在x轴上选一点",
          "hand: the partial sums N0..N3 at −0.5 + 0.05 · 5 across, the rows' heights; n at 0.6 "
          "of the x span, at the top; the Newton cubic over the whole x range, (−0.3)³ left of "
-         "the nodes, over x³ drawn first"},
+         "the nodes, over x³ drawn first; the prompt at 0.4 across, 0.1 up (−4 + 3.4)"},
         {"465/7200", "已知y″",
          "gap@已知y″>已知y′;;gap@已知y″>显示Ax=b;;gap@已知y″>三次样条插值;;rgb@2.3562,0.7071;;"
          "count@2.1562,0.6071>2.5562,0.8071",
@@ -648,7 +663,9 @@ PRESS_TABLE(NumericControlPresses, TheRombergTableOfPage367) {
         {"367", "", "!0.3379", "", "py: no row of eight strips, 0.337890625"},
         {"367", "显示数据", "f    =#2;;at@-0.2,1.2;;%f    =", "0.062500;;f    =;;0,255,255",
          "py: f(0.25); hand: f(0) first, top left; the list in the curve slot"},
-        {"367", "", "f    =#4", "0.562500", "py: f(0.75)"},
+        {"367", "", "f    =#4;;at@0.5,1.095", "0.562500;;f    =",
+         "py: f(0.75); hand: the right column halfway across, its first row a 28-pixel label "
+         "row and 2 below the plot's top (1.4 over 400 pixels)"},
         {"367", "", "f    =#5", "1.000000", "py: f(1), the last"},
         {"367", "不显示数据", "?=0.3333", "", "hand: the table again"},
         {"367", "3位", "?=0.344", "", "hand: 11/32 = 0.34375"},
