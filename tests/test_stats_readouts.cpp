@@ -75,7 +75,7 @@ const Row kRows[] = {
     {kUTest, u8"左侧", u8"接受域:-∞<u< ", "1.645", "NormalDist().inv_cdf(0.95)"},
     {kUTest, u8"右侧", u8"接受域: ", "-1.645", "NormalDist().inv_cdf(0.05)"},
     // χ² test of σ = 3, μ unknown: Q/9 on 9 degrees of freedom.
-    {kChiTest, "", u8"χ=", "9.167", "82.5 / 9"},
+    {kChiTest, "", u8"χ =", "9.167", "82.5 / 9"},
     {kChiTest, u8"χ 检验", u8"接受域:上限 ", "18.307", "μ known: χ²(10) 0.95 quantile"},
     {kChiTest, u8"F检验", u8"接受域:上限 ", "16.919", "one sample: the χ² test stays"},
     // Continuous densities: each parameter button once (step 0.1, count 1).
