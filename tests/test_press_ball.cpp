@@ -44,10 +44,14 @@ PRESS_TABLE(BallPresses, EveryButtonOfPages381And382) {
         {"381", "h增*2", "迭代步长h:", "0.800", "hand: 0.1 × 8"},
         {"381", "h减", "迭代步长h:", "0.400", "hand: 0.8 / 2"},
         {"381", "h减*2", "迭代步长h:", "0.100", "hand: back to 0.1"},
-        {"382", "", "%转动系数λ ;;at3@-2,-3.2,3.56;;at3@-2,-3.2,3.16;;rgb3@1,0.5,0.625",
-         "255,100,100;;重力加速度g: ;;t:;;250,255,0",
+        {"382", "",
+         "%转动系数λ ;;at3@-2,-3.2,3.56;;at3@-2,-3.2,3.16;;rgb3@1,0.5,0.625;;rgb3@1.2464,0.0417,"
+         "1.1814",
+         "255,100,100;;重力加速度g: ;;t:;;250,255,0;;0,150,255",
          "hand: labels in the upper-mesh slot at y min − 0.3·Dy, z max − 0.11·Dz and − 0.21·Dz; "
-         "the mesh line x = 1 of z = (x² + y²)/2"},
+         "the mesh line x = 1 of z = (x² + y²)/2; the start ball (R = 8) filled 5 pixels right "
+         "of its centre: the normal at (1.5, 0, 1.125) is (−1.5, 0, 1)/1.803, 8 pixels along it "
+         "x − 8 · 1.5 · 4/(1.803 · 105), z + 8 · 4/(1.803 · 315), y + 5 · 4/480"},
         {"382", "@0,0,0", "rgb3@1.5,0.05,0;;rgb3@1.5,0.05,3.5", "250,0,0;;!250,0,0",
          "hand: the first time unit's floor dots in palette entry 0, from (1.5, 0), on the "
          "floor only"},
