@@ -44,13 +44,23 @@ PRESS_TABLE(BallPresses, EveryButtonOfPages381And382) {
         {"381", "h增*2", "迭代步长h:", "0.800", "hand: 0.1 × 8"},
         {"381", "h减", "迭代步长h:", "0.400", "hand: 0.8 / 2"},
         {"381", "h减*2", "迭代步长h:", "0.100", "hand: back to 0.1"},
-        {"382", "", "%转动系数λ ;;at3@-2,-3.2,3.56;;at3@-2,-3.2,3.16;;rgb3@1,0.5,0.625",
-         "255,100,100;;重力加速度g: ;;t:;;250,255,0",
+        {"382", "",
+         "%转动系数λ ;;at3@-2,-3.2,3.56;;at3@-2,-3.2,3.16;;rgb3@1,0.5,0.625;;rgb3@1.2464,0.0417,"
+         "1.1814;;at3@-2,0.4,3.56",
+         "255,100,100;;重力加速度g: ;;t:;;250,255,0;;0,150,255;;初始速b ",
          "hand: labels in the upper-mesh slot at y min − 0.3·Dy, z max − 0.11·Dz and − 0.21·Dz; "
-         "the mesh line x = 1 of z = (x² + y²)/2"},
-        {"382", "@0,0,0", "rgb3@1.5,0.05,0;;rgb3@1.5,0.05,3.5", "250,0,0;;!250,0,0",
+         "the mesh line x = 1 of z = (x² + y²)/2; the start ball (R = 8) filled 5 pixels right "
+         "of its centre: the normal at (1.5, 0, 1.125) is (−1.5, 0, 1)/1.803, 8 pixels along it "
+         "x − 8 · 1.5 · 4/(1.803 · 105), z + 8 · 4/(1.803 · 315), y + 5 · 4/480; the third "
+         "column of labels at y min + 0.6·Dy"},
+        {"382", "@0,0,0",
+         "rgb3@1.5,0.05,0;;rgb3@1.5,0.05,3.5;;rgb3@1.2464,-0.06,1.1814;;rgb3@1.2464,0.01,1.1814",
+         "250,0,0;;!250,0,0;;208,128,64;;0,100,255",
          "hand: the first time unit's floor dots in palette entry 0, from (1.5, 0), on the "
-         "floor only"},
+         "floor only; the first frame's ball (t = 0.001, x just under 1.5, y = 0.0025) over "
+         "the start ball, its left edge 7.5 pixels left of the centre, the next one 3 pixels "
+         "right of it: pen 16 trunc(256 share/16) of x, y, z, (208, 128, 64); the first balls "
+         "filled in the front side's colour over the start ball's centre"},
         {"382", "t增", "t:", "8.000", "hand: 4 × 2"},
         {"382", "t减", "t:", "4.000", "hand: 8 / 2"},
         {"382", "t减", "t:", "4.000", "t is held at 4 at least"},

@@ -115,11 +115,23 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
          "0.9 of the way across it"},
         {"321", "减少#2*2", "体积近似值:", "26.432", "py: 12 × 19 midpoints, Meshy 22"},
         {"321", "高斯和", "高斯积分:", "26.412", "hand: the Gauss sum again, n changed"},
-        {"365", "", "?=0.125;;?=0.875;;?=-0.25;;rgb3@-0.25,2.4,6.8;;rgb3@0.5,-0.5,6.5",
-         ";;;;;;51,102,153;;25,83,140",
+        {"365", "",
+         "?=0.125;;?=0.875;;?=-0.25;;rgb3@-0.25,2.4,6.8;;rgb3@0.5,-0.5,6.5;;count3@0.2,1.994375,0."
+         "5>0.2,1.994375,1.5;;at3@0.81786,2.54875,0;;count3@0.83,-0.02,1.5>0.83,0.02,5;;at3@0."
+         "44286,2.51125,0",
+         ";;;;;;51,102,153;;25,83,140;;0,100,146:30-60;;0.875;;0,100,211:0-0;;0.50",
          "hand: x ticks −0.25 + k · 1.5/4 written as exact as they are, three decimals; the back "
          "wall x = x min in the ground (0, 64, 128) lightened four parts to one toward white, "
-         "((4c + 255)/5), the left wall y = y min nine to one"},
+         "((4c + 255)/5), the left wall y = y min nine to one; the solid's end wall y = 2 at x = "
+         "0.2 (the cell from −0.25 + 15 · 0.03), from z = x up to 6 − y², in the back (0, 100, "
+         "100) toward the front (0, 100, 255) by (x + 0.25)/1.5: its row of cells from 1.96 "
+         "halved down to 1.875e-3 (half a pixel in y) finds the edge at 2.00125, 400.2 − 57.6 "
+         "pixels right of the origin, two pixels wide: the column left of 342.6 lit; the x "
+         "value 0.875 written from 4 pixels back along x (x − 4 · 1.5/105), y max + Dy/100, "
+         "the point taken 3 pixels right (y + 3 · 3/480); no wall on the end y = 0 at x = 0.83 "
+         "(its colour (0, 100, 100 + 155 · 1.08/1.5)): the row of cells from −0.02 meets the "
+         "edge 0.0206 along, short of the wall spacing 0.511 · 3/50; the value 0.50 likewise, "
+         "the point 3 pixels left (y max + Dy/100 − 3 · 3/480)"},
         {"365", "按x型|前移*3", "=m", "0.725", "hand: 0.5 + 3 × 1.5/20"},
         {"365", "", "rgb3@0.725,1.01,3;;rgb3@0.725,1.01,5.3;;rgb3@0,0,2",
          "199,162,130;;!199,162,130;;!0,255,0",
