@@ -72,6 +72,9 @@ PRESS_TABLE(AnnotationValuePresses, TheArrowsOfAWideEllipseAndTheOpenSwitch) {
                   {"2100", "", "rgb@3.7,1.35;;rgb@6.8,0.6", "0,255,255;;0,255,255",
                    "hand: the arm near its pivot; the second plate at x 6.8 down to 0.5"},
                   {"2100", "", "rgb@4,1.35", "!0,255,255", "hand: not upright under the pivot"},
+                  {"2100", "", "rgb@4.2,8;;rgb@4.2,8.7", "!0,255,255;;0,255,255",
+                   "hand: the resistor's box from y 8.5 up to 9.5, bare half a unit under it, "
+                   "left of R's name at x 5"},
                   {"2100", "", "rgb@3.5,1", "!0,255,255", "hand: the gap between the contacts"},
                   {"2100", "", "rgb@3.95,1", "0,255,255",
                    "hand: the contact dot, radius 3, left of the wire's end at 4"},

@@ -39,13 +39,13 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
         {"358", "", "rgb3@1.5,1.2,1.4", "127,255,127", "py: P0 + (0.5, 1, 0.2), off the plane"},
         {"360", "",
          "rgb3@2.46,2.28,2.3;;rgb3@1.8,1.4,1.2;;rgb3@1.4,1.8,1.2;;at3@1,2,1.3;;at3@2.28,2.04,2.1;;"
-         "rgb3@1.4279,1.7372,1.2465",
-         "209,255,45;;255,128,0;;!255,128,0;;M;;P0;;0,150,255",
+         "rgb3@1.4279,1.7372,1.2465;;rgb3@1.8,1.4,1.2",
+         "209,255,45;;255,128,0;;!255,128,0;;M;;P0;;0,150,255;;0,150,255",
          "py: L at P0 + 0.3·(0.6, 0.8, 1), coloured by x; the foot F = P0 − 0.8·(0.6, 0.8, 1) = "
          "(1.8, 1.4, 1.2) dotted in the pen, none with its x and y swapped; the script: M and P0 "
          "named at (1, 2, 1.3) and (2.28, 2.04, 2.1); the parallelogram on P0M and the unit s = "
          "(0.6, 0.8, 1)/√2 "
-         "filled at its centre (P0 + M − s)/2"},
+         "filled at its centre (P0 + M − s)/2; F's dot filled in the fill inside its rim"},
         {"361", "", "rgb3@0.8421,0.7632,2.1053;;at3@1,1,2.6;;at3@2,1.5,1.3", "255,128,0;;P0;;M",
          "py: the foot P0 − (0.6/1.52)·(0.4, 0.6, 1) dotted in the pen; the script: P0 and M named "
          "at (1, 1, 2.6) and (2, 1.5, 1.3)"},

@@ -241,6 +241,9 @@ PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
          "dots"},
         {"2101", "^2,1,0", "dir3@1,2.5,2.5>1.8,1.3,0.5", "255,120,255",
          "hand: from (1, 2.5, 2.5) 0.8 of the way to the floor point (2, 1, 0) clicked"},
+        {"2101", "", "rgb3@0,2.2,1.9;;rgb3@0,2.2,1.5", "200,60,60;;!200,60,60",
+         "the script: the click fills the triangle (0, 1.6, 1.6), (0, 2.8, 1.6), (0, 2.2, 2.6) "
+         "in 200,60,60 from (0, 2.2, 1.9), up to its sides in 250,250,250, not below z 1.6"},
     });
 }
 
