@@ -73,6 +73,11 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
         {"356", "增加#2|减少#2*2", "=Meshy", "33", "hand: 50 → 75 → 50 → 33"},
         {"356", "打开投影", "?关闭投影", "", "hand: the switch turns"},
         {"356", "关闭投影", "?打开投影", "", "hand: and back"},
+        {"342", "矩形|有向|放大*3|^0.8,0.6,0|负向", "rgb3@1.0,0,1.685;;rgb3@1.09,0,1.642",
+         "0,255,255;;0,255,255",
+         "hand: the element's half-sides 0.2 × 3 = 0.6 about (0.8, 0.6), the near edge's arrow "
+         "on z = 2 − 0.3(x² + y²) from x0 + hx/2 = 1.1 (z 1.637) back to 0.5 (z 1.925), its "
+         "straight shaft at x 1.0 and at 1.09, just inside its tail: 1.637 + 0.288 (1.1 − x)/0.6"},
         {"358", "m减*3", "m=", "0.200", "hand: 0.5 − 0.3"},
         {"358", "m增", "m=", "0.300", "hand: 0.2 + 0.1"},
         {"358", "n减*3", "n=", "0.700", "hand: 1 − 0.3"},
