@@ -78,6 +78,12 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
          "hand: the element's half-sides 0.2 × 3 = 0.6 about (0.8, 0.6), the near edge's arrow "
          "on z = 2 − 0.3(x² + y²) from x0 + hx/2 = 1.1 (z 1.637) back to 0.5 (z 1.925), its "
          "straight shaft at x 1.0 and at 1.09, just inside its tail: 1.637 + 0.288 (1.1 − x)/0.6"},
+        {"342", "open|矩形|^0.5,-0.3,0",
+         "rgb3@0.42,-0.45,0;;rgb3@0.58,-0.45,1.8383;;rgb3@0.65,-0.38,0",
+         "255,128,0;;255,128,0;;255,128,0",
+         "hand: the element's far side y −0.3 − 0.15 dotted in the pen every 0.005 × 3 along x "
+         "from 0.35 to 0.65, on the floor and up on z = 2 − 0.3(x² + y²); its right side x "
+         "0.5 + 0.15 dotted as densely along y"},
         {"358", "m减*3", "m=", "0.200", "hand: 0.5 − 0.3"},
         {"358", "m增", "m=", "0.300", "hand: 0.2 + 0.1"},
         {"358", "n减*3", "n=", "0.700", "hand: 1 − 0.3"},
