@@ -72,6 +72,20 @@ PRESS_TABLE(AnnotationValuePresses, TheArrowsOfAWideEllipseAndTheOpenSwitch) {
                   {"2100", "", "rgb@3.7,1.35;;rgb@6.8,0.6", "0,255,255;;0,255,255",
                    "hand: the arm near its pivot; the second plate at x 6.8 down to 0.5"},
                   {"2100", "", "rgb@4,1.35", "!0,255,255", "hand: not upright under the pivot"},
+                  {"2100", "", "rgb@4.2,8;;rgb@4.2,8.7", "!0,255,255;;0,255,255",
+                   "hand: the resistor's box from y 8.5 up to 9.5, bare half a unit under it, "
+                   "left of R's name at x 5"},
+                  {"2100", "",
+                   "rgb@5.5,9.75;;rgb@4,0.85;;rgb@3,1;;rgb@4,1;;rgb@2.5,1;;rgb@1,3.6;;rgb@9.58,5;;"
+                   "rgb@7,1.62",
+                   "!0,255,255;;!0,255,255;;!0,150,255;;!0,150,255;;0,255,255;;0,255,255;;!0,255,"
+                   "255;;!0,255,255",
+                   "hand, some 69 pixels a unit across and 40 up: bare 10 pixels over the "
+                   "resistor's top 9.5; the contact dot at (4, 1) of radius 3, bare 6 pixels "
+                   "under it; both contact dots at x 3 and 4 filled in the wire's colour; the "
+                   "bottom wire from the contact at 3 to the coil's lead at 1; the coil's lead "
+                   "down from 3.8; the source's ellipse about (9, 5) 0.5 across, bare at 9.58; "
+                   "the plates 0.5 to 1.5 high, bare over x 7 at 1.62"},
                   {"2100", "", "rgb@3.5,1", "!0,255,255", "hand: the gap between the contacts"},
                   {"2100", "", "rgb@3.95,1", "0,255,255",
                    "hand: the contact dot, radius 3, left of the wire's end at 4"},

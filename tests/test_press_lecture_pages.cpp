@@ -39,13 +39,13 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
         {"358", "", "rgb3@1.5,1.2,1.4", "127,255,127", "py: P0 + (0.5, 1, 0.2), off the plane"},
         {"360", "",
          "rgb3@2.46,2.28,2.3;;rgb3@1.8,1.4,1.2;;rgb3@1.4,1.8,1.2;;at3@1,2,1.3;;at3@2.28,2.04,2.1;;"
-         "rgb3@1.4279,1.7372,1.2465",
-         "209,255,45;;255,128,0;;!255,128,0;;M;;P0;;0,150,255",
+         "rgb3@1.4279,1.7372,1.2465;;rgb3@1.8,1.4,1.2",
+         "209,255,45;;255,128,0;;!255,128,0;;M;;P0;;0,150,255;;0,150,255",
          "py: L at P0 + 0.3·(0.6, 0.8, 1), coloured by x; the foot F = P0 − 0.8·(0.6, 0.8, 1) = "
          "(1.8, 1.4, 1.2) dotted in the pen, none with its x and y swapped; the script: M and P0 "
          "named at (1, 2, 1.3) and (2.28, 2.04, 2.1); the parallelogram on P0M and the unit s = "
          "(0.6, 0.8, 1)/√2 "
-         "filled at its centre (P0 + M − s)/2"},
+         "filled at its centre (P0 + M − s)/2; F's dot filled in the fill inside its rim"},
         {"361", "", "rgb3@0.8421,0.7632,2.1053;;at3@1,1,2.6;;at3@2,1.5,1.3", "255,128,0;;P0;;M",
          "py: the foot P0 − (0.6/1.52)·(0.4, 0.6, 1) dotted in the pen; the script: P0 and M named "
          "at (1, 1, 2.6) and (2, 1.5, 1.3)"},
@@ -73,6 +73,17 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
         {"356", "增加#2|减少#2*2", "=Meshy", "33", "hand: 50 → 75 → 50 → 33"},
         {"356", "打开投影", "?关闭投影", "", "hand: the switch turns"},
         {"356", "关闭投影", "?打开投影", "", "hand: and back"},
+        {"342", "矩形|有向|放大*3|^0.8,0.6,0|负向", "rgb3@1.0,0,1.685;;rgb3@1.09,0,1.642",
+         "0,255,255;;0,255,255",
+         "hand: the element's half-sides 0.2 × 3 = 0.6 about (0.8, 0.6), the near edge's arrow "
+         "on z = 2 − 0.3(x² + y²) from x0 + hx/2 = 1.1 (z 1.637) back to 0.5 (z 1.925), its "
+         "straight shaft at x 1.0 and at 1.09, just inside its tail: 1.637 + 0.288 (1.1 − x)/0.6"},
+        {"342", "open|矩形|^0.5,-0.3,0",
+         "rgb3@0.42,-0.45,0;;rgb3@0.58,-0.45,1.8383;;rgb3@0.65,-0.38,0",
+         "255,128,0;;255,128,0;;255,128,0",
+         "hand: the element's far side y −0.3 − 0.15 dotted in the pen every 0.005 × 3 along x "
+         "from 0.35 to 0.65, on the floor and up on z = 2 − 0.3(x² + y²); its right side x "
+         "0.5 + 0.15 dotted as densely along y"},
         {"358", "m减*3", "m=", "0.200", "hand: 0.5 − 0.3"},
         {"358", "m增", "m=", "0.300", "hand: 0.2 + 0.1"},
         {"358", "n减*3", "n=", "0.700", "hand: 1 − 0.3"},

@@ -187,6 +187,8 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"357", "", "rgb3@1.4781,1.489,2.0905", "0,150,255",
          "py: the perpendicular to π from P0 to (1.281,1.3905,1.1048), near P0"},
         {"357", "", "rgb3@1.2262,1.3631,0.831", "!0,150,255", "py: not past the foot"},
+        {"357", "", "rgb3@1.281,1.3905,1.1048", "0,150,255",
+         "py: the foot's dot filled in the fill inside its rim in the pen"},
         {"357", "m增*3", "rgb3@1.78,1.82,2.6", "151,255,103",
          "py: P0 + 0.4·(0.7, 0.8, 1), coloured by x"},
         {"357", "", "rgb3@1.08,1.02,1.6", "91,255,163",
@@ -241,6 +243,13 @@ PRESS_TABLE(LinePresses, EachArrowHeadedAtItsEnd) {
          "dots"},
         {"2101", "^2,1,0", "dir3@1,2.5,2.5>1.8,1.3,0.5", "255,120,255",
          "hand: from (1, 2.5, 2.5) 0.8 of the way to the floor point (2, 1, 0) clicked"},
+        {"2101", "", "rgb3@0,2.2,1.9;;rgb3@0,2.2,1.5", "200,60,60;;!200,60,60",
+         "the script: the click fills the triangle (0, 1.6, 1.6), (0, 2.8, 1.6), (0, 2.2, 2.6) "
+         "in 200,60,60 from (0, 2.2, 1.9), up to its sides in 250,250,250, not below z 1.6"},
+        {"2101", "", "count3@2,0.8,-0.2>2,1.2,0.2", "255,0,0:30-65",
+         "py: the disc of radii 6 and 4 pixels about the clicked floor point (2, 1, 0), its "
+         "rim through the pixels 6 and 4 out: some 45 pixels filled inside the rim (81 if "
+         "round), a few under the free vector's line to its centre"},
     });
 }
 
