@@ -240,6 +240,8 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
          "hand: the tail of y below the line, by the y axis's tip; none by x's; the third "
          "patch's normal (−1, −1, 0)/√2 from (1.4, 0.6, 0.8), three quarters along, its edge "
          "P + u − v/2, its fill kept inside"},
+        {"354", "←#1", "?恢复", "", "hand: a turned scene offers the script's view back"},
+        {"354", "恢复", "!恢复", "", "hand: and takes it"},
         {"373", "@0,0,0",
          "ink3@1.025,1.16,0.545;;rgb3@1.025,1.16,0.545;;rgb3@-0.0922,-0.5448,1.4077",
          "1.3,0.6,0;;0,255,255;;0,255,255",

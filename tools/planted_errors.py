@@ -76,7 +76,7 @@ FILTERS = {
 }
 # The library tests, run as well for an error in a folder's math/.
 MATH = ("*Math*:Catalog*:Numeric*:Stats*:Fourier*:Limit*:MeanValue*:RegionIntegral*:Scene*:"
-        "Tangent*:Taylor*:Fit*")
+        "Tangent*:Taylor*:Fit*:GraphAxes.*")
 
 
 def tests(root, folder, shards=int(os.environ.get("PLANT_SHARDS", "4"))):
