@@ -272,7 +272,10 @@ PRESS_TABLE(QuadraturePresses, TheRodOfPage370AlongEitherAxis) {
         {"370", "", "bare@1,0.5", "-1.8,0.3", "hand: the rod along y is gone"},
         {"370", "^-1,1", "rgb@-0.46,0.79", "250,255,0",
          "hand: dF's line from (0.8, 0.3) to (−1, 1)"},
-        {"370", "", "rgb@0.44,0.44", "0,255,0", "hand: its arrow over 0.4 of the line"},
+        {"370", "", "rgb@0.44,0.44;;count@0.78726,0.3>0.80637,0.29306", "0,255,0;;250,255,0:5-15",
+         "hand: its arrow over 0.4 of the line; the point mass ringed in green about its yellow "
+         "inside: 2 px left to 1 right of it, on its row and the one under (0.00637 and 0.00694 "
+         "a pixel), the line leaving it up and left"},
         {"370", "", "rgb@-1.06,1;;rgb@-0.87,1", "250,255,0;;!250,255,0",
          "hand: the element, u ± 0.08, not to u + 0.13"},
         {"370", "", "rgb@-0.5,1;;at@0.851,0.3;;%=dF", "0,255,255;;dF;;0,255,0",
