@@ -195,6 +195,12 @@ PRESS_TABLE(DerivativePresses, TheSecantTurningIntoTheTangentOfPage308) {
          "py: M and N (past the prose's five M) and the secant both ways in the first "
          "derivative's slot; M named at (1, sin 1), N at (1.4, sin 1.4); N's dot read 2 px "
          "right of and 3 px under N (167 and 212 px a unit), clear of the secant"},
+        {"308", "", "count@1.38204,0.99017>1.4,0.9996", "0,255,255:0-1",
+         "hand: N's dot filled in the first derivative's slot over the curve: its upper left "
+         "quarter (3 px left, 1 to 3 px above; the secant and sin x leave N to the lower left "
+         "and upper right) holds no (0, 255, 255), not its inside's 4 or more"},
+        {"308", "", "count@0.98204,0.84619>1,0.85562", "0,255,255:0-1",
+         "hand: so is M's at (1, sin 1), its name under it to the right"},
         {"308", "N趋于M", "ink@2.5,1.4286", "0.2,1.3", "py: h 0.1/1.2"},
         {"308", "", "rgb@1.3333,0.9719;;rgb@1.3333,0.8415", "250,255,0;;!250,255,0",
          "py: N at 1 + 4 × 0.1/1.2 on sin x, not at sin 1"},

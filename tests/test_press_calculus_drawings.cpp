@@ -52,6 +52,10 @@ PRESS_TABLE(CalculusDrawingPresses, TheTangentAndItsDropsOfPage308) {
         {"308/2600", "", "rgb@2.5,1", "255,120,0", "hand: the tangent right of M"},
         {"308/2600", "", "rgb@0.25,-1.25", "255,120,0", "hand: the tangent left of M"},
         {"308/2600", "", "y= ;;          x  ", "1.000;;-1.500", "hand: F'(1) = 1, c = −0.5 − 1"},
+        {"308/2600", "", "count@0.9618,-0.5498>1.0382,-0.4502", "250,255,0:8-19",
+         "hand: M's dot ringed in yellow about its orange inside: in the 9 px box about M the "
+         "ring's 16 to 20 pixels less the two the drops cross, not the whole dot's 28 or so "
+         "(4 px 0.0382 on 6 over 628, 0.0498 on 5 over 402)"},
         {"308/2600", "", "%#4;;%P;;%y= ;;rgb@1,-0.5", "255,120,0;;255,120,0;;255,120,0;;250,255,0",
          "hand: P (after the axes' empty labels of both figures), Q and the slope in the script's "
          "pen; M ringed in the first derivative's slot"},
@@ -115,7 +119,10 @@ PRESS_TABLE(CalculusDrawingPresses, TheMeanPointsOfPage329) {
          "hand: ξ1 = π/2 dropped; its dot on the curve rises 3 pixels (69 a unit) over the "
          "level piece, whose end π/2 + 0.75 has none"},
         {"329", "", "rgb@2.2,1", "250,255,0", "hand: the piece y = 1 to π/2 + 0.75"},
-        {"329", "", "rgb@2.6,1", "!250,255,0", "hand: past π/2 + 0.75"},
+        {"329", "", "rgb@2.6,1;;count@1.523,-0.058>1.6186,0.058", "!250,255,0;;0,255,0:0-6",
+         "hand: past π/2 + 0.75; ξ1's dot on the axis filled yellow: in the 9 px box about it "
+         "only the axis's 3 px outside the dot are green, not the dot's inside too (about 12 "
+         "more); 4 px 0.0478 on 7.5 over 628, 0.058 at 69 px a unit"},
         {"329", "", "rgb@4.7124,-0.5;;rgb@4.7604,0", "250,255,0;;250,255,0",
          "hand: ξ2 = 3π/2 dropped, its dot on the axis 3 pixels wide of it"},
         {"329", "", "rgb@4,-1", "250,255,0", "hand: the piece y = −1 from 3π/2 − 0.75"},
@@ -299,7 +306,9 @@ PRESS_TABLE(CalculusDrawingPresses, TheFittedCurvesOfPage314) {
         {"314", "", "rgb@100,45", "255,100,100", "hand: set 1's first point"},
         {"314", "", "rgb@190,89", "255,100,100", "hand: set 1's last point"},
         {"314", "找拟合曲线|b增", "rgb@155,76.005", "0,255,255", "py: b + 0.025 at 155"},
-        {"314", "", "rgb@155,72.13", "!0,255,255", "py: the fit's line is gone"},
+        {"314", "", "rgb@155,72.13;;rgb@190,88.1667", "!0,255,255;;!0,255,255",
+         "py: the fit's line is gone; hand: set 1's last point ringed in its own colour, "
+         "read 3 px under it (0.8333 on 100 over 360 px), 17 px under b's line (93.79)"},
         {"314", "数据3|y=ae^(bx)|最小二乘法", "rgb@10,27.858", "0,255,255", "py: x = 10"},
         {"314", "", "rgb@16.5,14.199", "0,255,255", "py: 78.570 e^(−1.71082)"},
         {"314", "", "rgb@3,57.6", "255,100,100", "hand: set 3's first point"},
@@ -459,18 +468,22 @@ PRESS_TABLE(CalculusDrawingPresses, ThePolygonsOfPage368) {
         {"368/2600", "", "rgb@1,0;;at@1.24,0;;rgb@1,0", "0,255,255;;A+ε;;!0,64,128",
          "hand: the limit 1 marked, a full dot with no ground inside; A+ε 3 px past the band's "
          "end 1.24"},
-        {"368/2600", "", "N=;;rgb@0.7485,0", "4;;0,255,255",
+        {"368/2600", "", "N=;;rgb@0.7485,0;;count@0.75618,0>0.76,0.00556",
+         "4;;0,255,255;;0,64,128:2-16",
          "hand: 1/n ≥ 0.24 up to n 4; the band's end 1 − 0.24 marked, its rim 3 px left "
-         "(2.4/628 a pixel)"},
+         "(2.4/628 a pixel), hollow: the ground (0, 64, 128) in the middle of the dot, a "
+         "pixel left of and above its point (2 over 360 px)"},
         {"368/2600", "", "rgb@1.25,0", "255,100,100", "hand: X4 = 1.25 outside"},
         {"368/2600", "", "rgb@0.8,0", "250,255,0", "hand: X5 = 0.8 inside"},
         {"368/2600", "", "数列极限:", "1.000", "hand: 1 ± 1/n tends to 1"},
         {"368/2600", "ε减少", "rgb@1.1667,0", "255,100,100", "py: 1/6 > 0.12"},
         {"368/2600", "", "rgb@1.1,0", "250,255,0", "py: X10 = 1.1 inside"},
-        {"368/2600", "", "N=;;at@0.9236,-1.0222;;rgb@1,-0.9611", "8;;1.00;;!0,255,0",
+        {"368/2600", "", "N=;;at@0.9236,-1.0222;;rgb@1,-0.9611;;at@0.9236,-1",
+         "8;;1.00;;!0,255,0;;1.00",
          "hand: 1/8 > 0.12 > 1/9; the Xn axis's number at its tick 1 with two decimals, 20 px "
          "left of it and 4 below the plot (2.4 over 628 px, 2 over 9 · 42 − 18 = 360), the "
-         "tick 4 px up from the foot, nothing of it 7 px up"},
+         "tick 4 px up from the foot, nothing of it 7 px up; the number's top within 6 px of "
+         "the plot's foot too, as one 8 below it would not be"},
         {"368/2600", "", "rgb@1.125,0", "255,100,100", "hand: X8 outside"},
         {"368/2600", "", "rgb@0.8889,0", "250,255,0", "hand: X9 = 8/9 inside"},
         {"368/2600", "ε增加", "N=", "4", "hand: ε 0.1 again, 1/n ≥ 0.24 up to n 4"},

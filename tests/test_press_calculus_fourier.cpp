@@ -24,7 +24,9 @@ PRESS_TABLE(FourierPresses, TheCoefficientsOfPage338) {
          "apart on 9 units over 347 px (8.7 lines less 18), a at x 0.05 and b at 0.45 of the "
          "span; the subscripts k after the empty labels, a's and b's from the last row up, "
          "past the two before the list"},
-        {"338", "", "b =#2", "-1.0000", "hand: −2/2"},
+        {"338", "", "b =#2;;gap@b =>3#3", "-1.0000;;21:1",
+         "hand: −2/2; b's subscript 3 (after n's 3 and a's) half a line of 42 px under its "
+         "label"},
         {"338", "", "展开项数: ", "3", "hand: 1 + 2"},
         {"338", "余弦展开", "a /2=", "1.5708", "py: the mean of |x|, π/2"},
         {"338", "", "a =#3", "-1.2732", "py: −4/π, k 1"},

@@ -171,7 +171,11 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "hand: the cursor ringed in the curve's slot 3 px out (seen 5 px left: 6.5 over 628)"},
         {"319/2400", "", "rgb@-1,-1.1829;;rgb@-1,0.5", "250,255,0;;!255,100,100",
          "py: sin(−1) − sin 1 + 0.5; hand: the cursor's level stops at the y axis"},
-        {"319/2400", "", "rgb@3,0.5996", "!250,255,0", "py: one curve only"},
+        {"319/2400", "", "rgb@3,0.5996;;count@0.9586,0.4556>1.0414,0.5444",
+         "!250,255,0;;255,100,100:12-30",
+         "py: one curve only; hand: the cursor's dot filled in (255, 100, 100): its inside (8 "
+         "to 16 px) and the 5 px of the two lines outside it in the 9 px box about (1, 0.5), "
+         "not the lines' 9 alone (4 px 0.0414 on 6.5 over 628, 0.0444 on 4 over 360)"},
         {"319/2400", "不定积分", "rgb@3,0.5996", "250,255,0", "py: sin 3 − sin 1 + 1.3"},
         {"319/2400", "", "rgb@3,0.1996", "250,255,0", "py: sin 3 − sin 1 + 0.9"},
         {"319/2400", "", "rgb@3,0.3996", "!250,255,0", "py: between two of the family"},
@@ -245,6 +249,9 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
          "255,100,100;;255,100,100",
          "py: the lower limit's dot at (0.66722, 0.74923), read 3 px right and 1 px under it "
          "(285 and 180 px a unit) off the arc; the arc at the middle angle"},
+        {"320/4400", "", "count@0.52531,0.82378>0.55331,0.86818", "0,255,0:0-2",
+         "py: the upper limit's dot at ρ (cos ρ, sin ρ) = (0.53931, 0.84598) filled in its own "
+         "red, no (0, 255, 0) in the 9 px box about it"},
     });
 }
 
@@ -265,7 +272,10 @@ PRESS_TABLE(QuadraturePresses, TheRodOfPage370AlongEitherAxis) {
         {"370", "", "bare@1,0.5", "-1.8,0.3", "hand: the rod along y is gone"},
         {"370", "^-1,1", "rgb@-0.46,0.79", "250,255,0",
          "hand: dF's line from (0.8, 0.3) to (−1, 1)"},
-        {"370", "", "rgb@0.44,0.44", "0,255,0", "hand: its arrow over 0.4 of the line"},
+        {"370", "", "rgb@0.44,0.44;;count@0.78726,0.3>0.80637,0.29306", "0,255,0;;250,255,0:5-15",
+         "hand: its arrow over 0.4 of the line; the point mass ringed in green about its yellow "
+         "inside: 2 px left to 1 right of it, on its row and the one under (0.00637 and 0.00694 "
+         "a pixel), the line leaving it up and left"},
         {"370", "", "rgb@-1.06,1;;rgb@-0.87,1", "250,255,0;;!250,255,0",
          "hand: the element, u ± 0.08, not to u + 0.13"},
         {"370", "", "rgb@-0.5,1;;at@0.851,0.3;;%=dF", "0,255,255;;dF;;0,255,0",

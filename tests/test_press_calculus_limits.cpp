@@ -115,6 +115,9 @@ PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
          "0,255,255;;250,255,0;;250,255,0;;!255,100,100;;0,255,255;;0,255,255",
          "hand: the approach from the left to sgn x below, its limit; the sample −3 · 0.7 and its "
          "foot in the first derivative's slot, none on the right; sgn x in the curve slot"},
+        {"304/3200", "", "左极限: ;;左极限: #3", "-1.000;;-1.000",
+         "hand: sgn x tends to −1 from the left (to 1 from the right), in the first figure and "
+         "the animated one"},
         // cos x at 0 from the left (304) and the right (305): ε a share of
         // the y span 3, δ = arccos(1 − ε); the box's far side at δ times the
         // δ factor, in (199, 125, 60), from A − ε down to the axis.

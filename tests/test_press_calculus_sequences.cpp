@@ -76,8 +76,10 @@ PRESS_TABLE(SequencePresses, TheTableAndTheAxisOfATermsScript) {
     RunScript("700DATA1(0,0,0.5,1,0,0,0,)\n"
               "700Sequence(0.3,3,34,9,39,0,0,0,12,0,3.2,0.5,12,0,4)\n",
               {
-                  {"350", "", "?=1.555;;?=1.778;;?=1.889;;!1.111", ";;;;;;",
-                   "py: X1, X2, X3 from X0 = 1.111, X0 itself not shown"},
+                  {"350", "", "?=1.555;;?=1.778;;?=1.889;;!1.111;;gap@1.555>1.998",
+                   ";;;;;;;;50:1",
+                   "py: X1, X2, X3 from X0 = 1.111, X0 itself not shown; X9 = 1.998 heads "
+                   "the second row, 1.2 lines of 42 px below the first"},
                   {"350", "n增加", "!1.555;;?=1.778;;?=25", ";;;;",
                    "py: n 1 + 24, the table from X2 on"},
                   {"350", "n增加|n减少", "?=25;;!1.555", ";;", "hand: 49 − 24, from X2 still"},
