@@ -15,7 +15,8 @@ build breaks). Usage: planted_errors.py COPY_ROOT [--fresh] [index ...]
 --thirtieth: P30; --thirtyfirst: P31;
 --thirtysecond: P32; --thirtythird: P33;
 --thirtyfourth: P34; --thirtyfifth: P35;
---thirtysixth: P36; --thirtyseventh: P37)
+--thirtysixth: P36; --thirtyseventh: P37;
+--thirtyeighth: P38)
 --check: plants nothing for good; says of each entry whether it is found
 exactly once, whether it changes a line an earlier list changes, and whether
 its file still compiles without warnings (entries of different files are
@@ -47,7 +48,8 @@ LISTS = [("", P), ("--fresh", P2), ("--third", P3), ("--fourth", P4),
          ("--thirtysecond", P32), ("--thirtythird", P33),
          ("--thirtyfourth", P34), ("--thirtyfifth", P35),
          ("--thirtysixth", P36),
-         ("--thirtyseventh", P37)]
+         ("--thirtyseventh", P37),
+         ("--thirtyeighth", P38)]
 
 
 # PLANT_JOBS bounds every build the runner starts (a shared machine).

@@ -1207,3 +1207,125 @@ P37 = [
  # page 504: opening — the parabola's focus and directrix move along the axis
  ('src/catalog/math/classical_curves.cpp', 'const double along = -0.5 * D / A;', 'const double along = -D / A;', 'D'),
 ]
+
+P38 = [
+ # calculus
+ # page 314: opening — the data points are drawn in the first-derivative colour, not the second
+ ('src/calculus/least_squares.cpp', 'DrawDotWorld(pDC, m_adDataX[i], m_adDataY[i], 3, 3, m_crSecondDerivative,', 'DrawDotWorld(pDC, m_adDataX[i], m_adDataY[i], 3, 3, m_crFirstDerivative,', 'D'),
+ # page 314: "y=a+bx", then "最小二乘法" — the button leaves the hand-fitting mode on, no fitted line
+ ('src/calculus/least_squares.cpp', 'Gbk(u8"最小二乘法"))) m_dDemoVariant = kFitVariant;', 'Gbk(u8"最小二乘法"))) m_dDemoVariant = kHandVariant;', 'B'),
+ # page 314: "y=a+bx", then "最小二乘法" — the residual sum M subtracts x_i for y_i
+ ('src/calculus/least_squares.cpp', 'const double d = EvalF(m_adDataX[i], m_nFuncLower) - m_adDataY[i];', 'const double d = EvalF(m_adDataX[i], m_nFuncLower) - m_adDataX[i];', 'S'),
+ # page 211: opening (Inverse) — the line y=x runs flat along the bottom of the plot
+ ('src/calculus/sections_calculus.cpp', 'DrawLineWorld(pDC, m_dXMin, m_dYMin, m_dXMax, m_dYMax, m_crFirstDerivative);', 'DrawLineWorld(pDC, m_dXMin, m_dYMin, m_dXMax, m_dYMin, m_crFirstDerivative);', 'D'),
+ # page 211: opening (horizontal-line test) — the level is f at the cursor's y, other crossings marked
+ ('src/calculus/sections_calculus.cpp', 'const double y0 = m_dCursorY = EvalF(m_dCursorX, k);', 'const double y0 = m_dCursorY = EvalF(m_dCursorY, k);', 'S'),
+ # pages 303, 352: opening — the dot on the x axis is hollow
+ ('src/calculus/limit.cpp', 'if (m_dYMin <= 0 && 0 <= m_dYMax) DrawDotWorld(pDC, x, 0, kDotRadius, kDotRadius, c, c);', 'if (m_dYMin <= 0 && 0 <= m_dYMax) DrawDotWorld(pDC, x, 0, kDotRadius, kDotRadius, c, m_crGround);', 'D'),
+ # page 457: opening (Gauss rule) — the data switch reads "显示数据" and the node table is hidden
+ ('src/calculus/integrals.cpp', 'const bool shown = sub == kGauss ? m_nValueTableShown != 2 : m_nValueTableShown == 1;', 'const bool shown = sub == kGauss ? m_nValueTableShown == 1 : m_nValueTableShown == 1;', 'B'),
+ # pages 457, 323: opening — 积分值 and 积分近似值 lose their last decimals
+ ('src/calculus/integrals.cpp', 'constexpr int kMaxShownDigits = 12;', 'constexpr int kMaxShownDigits = 6;', 'R'),
+ # solid
+ # page 341: "体元", then "dz增" — the button widens dr instead of dz
+ ('src/solid/volume_elements.cpp', 'DrawVolumeElementButtons(pDC, &m_dDZ, u8"dz增", u8"dz减");', 'DrawVolumeElementButtons(pDC, &m_dDR, u8"dz增", u8"dz减");', 'B'),
+ # page 343: "体元", then "dφ增" — the button widens dθ instead of dφ
+ ('src/solid/volume_elements.cpp', 'DrawVolumeElementButtons(pDC, &m_dDPhi, u8"dφ增", u8"dφ减");', 'DrawVolumeElementButtons(pDC, &m_dDTheta, u8"dφ增", u8"dφ减");', 'B'),
+ # pages 341, 343: opening — the prompt "在底面上选一点" is written in the curve colour
+ ('src/solid/volume_elements.cpp', '    DrawString(pDC, x, m_nProjOriginY - m_nProjScaleZ, text, m_crDefaultPen);', '    DrawString(pDC, x, m_nProjOriginY - m_nProjScaleZ, text, m_crCurveSetting);', 'D'),
+ # page 341: "体元" — the element's arcs are drawn with cos and sin swapped, mirrored in y=x
+ ('src/solid/volume_elements.cpp', 'const double x1 = rho * std::cos(t), y1 = rho * std::sin(t);', 'const double x1 = rho * std::sin(t), y1 = rho * std::cos(t);', 'S'),
+ # page 603: "打开投影" — the press is undone, the projection stays closed
+ ('src/solid/scene_frame.cpp', '            m_bLoadScriptSettings = 0;\n            m_bSelectionPending = 1;', '            m_bLoadScriptSettings = 1;\n            m_bSelectionPending = 1;', 'B'),
+ # page 375: opening — the x axis's arrow past the surface is drawn in the curve colour
+ ('src/solid/scene_surfaces.cpp', 'DrawArrow3D(pDC, x, 0, 0, m_dXMax, 0, 0, 1, "", "", m_crAxes);', 'DrawArrow3D(pDC, x, 0, 0, m_dXMax, 0, 0, 1, "", "", m_crCurveSetting);', 'D'),
+ # pages 364, 375: opening — the mesh's two colours trade places on the surface
+ ('src/solid/surface_mesh.cpp', '(alongX ? dy <= 0 : dx <= 0) ? v.m_crDefaultFill : v.m_crDefaultPen;', '(alongX ? dy <= 0 : dx <= 0) ? v.m_crDefaultPen : v.m_crDefaultFill;', 'D'),
+ # stats
+ # page 212: opening (F distribution) — the m buttons read "m减" above "m增"
+ ('src/stats/continuous_demo.cpp', '{{u8"n增", u8"n减", u8"m增", u8"m减"}}', '{{u8"n增", u8"n减", u8"m减", u8"m增"}}', 'B'),
+ # page 212: a click in the Γ figure — the last parameter read-out (β) is missing
+ ('src/stats/continuous_demo.cpp', '    for (int i = 0; i < paramCount; ++i)', '    for (int i = 0; i < paramCount - 1; ++i)', 'R'),
+ # page 212: a click in the F figure — n and m trade places in the read-outs and the mean
+ ('src/stats/continuous_demo.cpp', '    const int n = v.m_nCountN, m = v.m_nCountM;', '    const int n = v.m_nCountM, m = v.m_nCountN;', 'S'),
+ # page 202: opening (F test), then "左侧" — the bound of 接受域:0<F< has two decimals
+ ('src/stats/test_demo.cpp', 'u8"接受域:0<F<", 3, t.c2);', 'u8"接受域:0<F<", 2, t.c2);', 'R'),
+ # page 202: opening (u test) — the acceptance region is labelled t instead of u
+ ('src/stats/test_demo.cpp', 'u ? u8"接受域u:下限 " : u8"接受域t:下限 ",', 'u ? u8"接受域t:下限 " : u8"接受域u:下限 ",', 'S'),
+ # page 202: opening (u test) — the standard normal curve is twice as wide, its region lower
+ ('src/stats/distribution_kernels.cpp', '        m_dSigma = 1;', '        m_dSigma = 2;', 'D'),
+ # numeric
+ # page 464: "m减少" three times — m stops at 1 instead of reaching 0
+ ('src/numeric/regression_demo.cpp', 'Gbk(u8"m减少"), m_crCurveSetting) && m > 0)', 'Gbk(u8"m减少"), m_crCurveSetting) && m > 1)', 'B'),
+ # page 464: "显示方程组" — the normal equations' entries have three decimals
+ ('src/numeric/regression_demo.cpp', 'DrawLabelValue(pDC, columns.x[i], y, "", 2, m_adMatrixA[r][c], colour);', 'DrawLabelValue(pDC, columns.x[i], y, "", 3, m_adMatrixA[r][c], colour);', 'R'),
+ # page 464: opening — the error column is written to five decimals
+ ('src/numeric/regression_demo.cpp', 'const int decimals = numeric::VouchedDecimals(error[j], 6);', 'const int decimals = numeric::VouchedDecimals(error[j], 5);', 'R'),
+ # page 367: opening — the Romberg triangle loses its diagonal
+ ('src/numeric/romberg_demo.cpp', '            for (int c = 0; c <= r; ++c)', '            for (int c = 0; c < r; ++c)', 'R'),
+ # page 367: opening — the list switch reads "不显示数据" and the list replaces the table
+ ('src/numeric/romberg_demo.cpp', '    const bool list = m_nDemoOption == 1;', '    const bool list = m_nDemoOption != 1;', 'B'),
+ # page 213: "显示相关数据" — the related-data panel shows one decimal more
+ ('src/numeric/display_controls.cpp', '            DrawLabelValue(pDC, x, y, "", m_nDecimals, v, colour);', '            DrawLabelValue(pDC, x, y, "", m_nDecimals + 1, v, colour);', 'R'),
+ # page 465: opening (Newton interpolation) — the node dots are drawn larger
+ ('src/numeric/newton_demo.cpp', 'n = PrepareInterpolationNodes(pDC, m, n, m_crFirstDerivative, 2, m_crSecondDerivative,', 'n = PrepareInterpolationNodes(pDC, m, n, m_crFirstDerivative, 3, m_crSecondDerivative,', 'D'),
+ # catalog
+ # page 505: a click in the figure — the traced point's height follows the circle's x
+ ('src/catalog/classical_curves.cpp', '    const double cx = circleX(t), y = circleY(t);', '    const double cx = circleY(t), y = circleY(t);', 'S'),
+ # page 505: a click in the figure — the traced sine curve takes cos for sin
+ ('src/catalog/classical_curves.cpp', '            const double y = circleY(u);', '            const double y = circleX(u);', 'S'),
+ # page 509: a click in the figure — the astroid is traced with cos and sin swapped
+ ('src/catalog/classical_curves.cpp', '        const double c = std::cos(u), s = std::sin(u);', '        const double c = std::sin(u), s = std::cos(u);', 'S'),
+ # page 509: a click in the figure — the rolling circle's arc ends at the wrong angle
+ ('src/catalog/classical_curves.cpp', 'const double phi = px > 0 ? -3 * theta : 6.28 - 3 * theta;', 'const double phi = px > 0 ? -2 * theta : 6.28 - 3 * theta;', 'D'),
+ # page 510: "顶点(-2a,0)" — only four coefficients are copied, the cardioid keeps its old side
+ ('src/catalog/classical_curves.cpp', '        for (int i = 0; i < 6; ++i) m_adSavedCoefF[i] = coef[i];', '        for (int i = 0; i < 4; ++i) m_adSavedCoefF[i] = coef[i];', 'B'),
+ # page 211: 显示 > 显示函数名 > Yes — the Period figure's formula reads f(x)=shx
+ ('src/catalog/formula_texts.cpp', '"f(x)=chx",', '"f(x)=shx",', 'R'),
+ # script
+ # pages 356, 357, 358: opening — the line's direction takes n for m
+ ('src/script/annotation_lines.cpp', 'const double m = sign * m_dDirM, n = sign * m_dDirN, p = sign * m_dDirP;', 'const double m = sign * m_dDirN, n = sign * m_dDirM, p = sign * m_dDirP;', 'S'),
+ # page 356: "m增" — the press is undone, m stays 0.400
+ ('src/script/annotation_lines.cpp', '            this->*b.field += b.sign * m_dParamStep;\n            m_bLoadScriptSettings = 0;', '            this->*b.field += b.sign * m_dParamStep;\n            m_bLoadScriptSettings = 1;', 'B'),
+ # pages 2100, 2101: opening — the boundary arrows' rays take cos for sin
+ ('src/script/annotation_vectors.cpp', '        *py = y0 + r * s;', '        *py = y0 + r * c;', 'S'),
+ # page 2100: opening — Text2 writes the second label instead of the first
+ ('src/script/annotation_labels.cpp', 'DrawStringWorldInPlot(pDC, x, y, m_astrCommandLabel[0], m_crPen);', 'DrawStringWorldInPlot(pDC, x, y, m_astrCommandLabel[1], m_crPen);', 'R'),
+ # page 214: opening — the choice question's solution button moves left
+ ('src/script/answer_commands.cpp', 'if (FilledTextButton(pDC, R - W / 4, T + 2, W / 4 - 2, H - 4, GbkText(solution),', 'if (FilledTextButton(pDC, R - W / 3, T + 2, W / 4 - 2, H - 4, GbkText(solution),', 'D'),
+ # page 214: opening — the choice buttons read A B B D
+ ('src/script/answer_commands.cpp', 'kChoiceLetters[kMaxChoices] = {"A", "B", "C", "D", "E"};', 'kChoiceLetters[kMaxChoices] = {"A", "B", "B", "D", "E"};', 'R'),
+ # calculus/math
+ # page 314: "y=a+bx+cx^2", then "最小二乘法" — the determinant adds Sxq^2: a, b, c and the parabola change
+ ('src/calculus/math/least_squares.cpp', 'const double D = Sxx * Sqq - Sxq * Sxq;', 'const double D = Sxx * Sqq + Sxq * Sxq;', 'R'),
+ # page 314: "y=a+bx+cx^2", then "最小二乘法" — the mean of x^2 sums x instead
+ ('src/calculus/math/least_squares.cpp', 'mx += x[i], mz += z(i), mq += x[i] * x[i];', 'mx += x[i], mz += z(i), mq += x[i];', 'S'),
+ # pages 303, 304, 305, 352: opening — the limit's verdict turns over (exists / does not exist)
+ ('src/calculus/math/limits.cpp', '    r.exists = !LimitsDiffer(r.last, r.beforeLast);', '    r.exists = LimitsDiffer(r.last, r.beforeLast);', 'R'),
+ # solid/math
+ # page 321: "分割" — the prisms' stripe colours run through half the range
+ ('src/solid/math/scene_math.cpp', '    const double v = 256 * u;', '    const double v = 128 * u;', 'D'),
+ # page 321: "近似和" — the prisms' walls take the neighbouring palette colours
+ ('src/solid/math/scene_math.cpp', '    const double v = 19 * u;', '    const double v = 18 * u;', 'D'),
+ # stats/math
+ # page 212: a click in the F figure — the distribution function takes m for n
+ ('src/stats/math/distributions.cpp', '        return FisherFCdf(x, dp.n, dp.m);', '        return FisherFCdf(x, dp.m, dp.n);', 'S'),
+ # page 212: a click in the χ² figure — the distribution function has one degree of freedom less
+ ('src/stats/math/distributions.cpp', '        return ChiSquareCdf(x, dp.n);', '        return ChiSquareCdf(x, dp.n - 1);', 'D'),
+ # page 212: a click in the normal figure — μ and σ trade places, the distribution function is gone
+ ('src/stats/math/distributions.cpp', 'return CdfOf(boost::math::normal_distribution<double, NoThrow>(mu, sigma), x, -kInf);', 'return CdfOf(boost::math::normal_distribution<double, NoThrow>(sigma, mu), x, -kInf);', 'S'),
+ # numeric/math
+ # page 367: opening — the table stops a row later
+ ('src/numeric/math/romberg.cpp', 'if (r >= 2 && !(std::fabs(t->r[r][r] - t->r[r - 1][r - 1]) > eps)) break;', 'if (r >= 3 && !(std::fabs(t->r[r][r] - t->r[r - 1][r - 1]) > eps)) break;', 'R'),
+ # page 367: opening — the first step is half the interval: every entry of the table changes
+ ('src/numeric/math/romberg.cpp', '    double h = b - a;', '    double h = (b - a) / 2;', 'R'),
+ # page 464: opening (Regression1) — Q divides by n-1
+ ('src/numeric/math/regression.cpp', '    return q / n;\n}', '    return q / (n - 1);\n}', 'R'),
+ # catalog/math
+ # pages 457, 323, 324, 325: opening — 积分值 is two thirds of the integral
+ ('src/catalog/math/quadrature.cpp', 'double result = halfWeight ? (h / 2) * sum : h * sum;', 'double result = halfWeight ? (h / 3) * sum : h * sum;', 'R'),
+ # page 375: opening — the ellipsoid's upper and lower halves trade signs
+ ('src/catalog/math/surfaces.cpp', '        return k == 2 ? std::sqrt(q) : -std::sqrt(q);', '        return k == 3 ? std::sqrt(q) : -std::sqrt(q);', 'S'),
+ # page 211: opening (Period) — ch x is drawn as sh x
+ ('src/catalog/math/explicit_catalogue.cpp', '        return s * (std::exp(x) + std::exp(-x)) / 2.0;', '        return s * (std::exp(x) - std::exp(-x)) / 2.0;', 'D'),
+]
