@@ -117,7 +117,8 @@ PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
          "py: the approach below, its limit; the samples ∓8 · 0.7 and their feet, the left in "
          "the first derivative's slot, the right in the second's; hand: the feet filled in their "
          "pen, the samples too, no ground at their centres (a pixel is 16/628 across, 1.8/360 "
-         "high); the left foot's rim of radius 3 in the pen, 3 pixels above its centre on the axis"},
+         "high); the left foot's rim of radius 3 in the pen, 3 pixels above its centre on the "
+         "axis"},
         {"304/3200", "", "%左极限: #3;;rgb@-2.1,-1;;rgb@-2.1,0;;rgb@2.1,0;;rgb@-2.5,-1;;rgb@1.5,1",
          "0,255,255;;250,255,0;;250,255,0;;!255,100,100;;0,255,255;;0,255,255",
          "hand: the approach from the left to sgn x below, its limit; the sample −3 · 0.7 and its "

@@ -186,7 +186,8 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
          "hand: the section at c 4.2, x 0.5 and 0.65"},
         {"365", "按x型", "rgb3@0.5,0.5,4.2;;rgb3@0.65,0.5,4.2;;=m", "!199,125,60;;!199,125,60;;0.5",
          "hand: the x section at (−0.25 + 1.25)/2 takes the z cut's place"},
-        {"375", "", "rgb3@0,0,-0.75;;rgb3@0,0,-0.85;;rgb3@2.2,0,0;;count3@2.05,0,0>2.2,0,0;;"
+        {"375", "",
+         "rgb3@0,0,-0.75;;rgb3@0,0,-0.85;;rgb3@2.2,0,0;;count3@2.05,0,0>2.2,0,0;;"
          "count3@2.2,0,0>2.2,0.5,0.5",
          "0,255,0;;0,255,0;;0,255,0;;0,255,255:0-0;;0,255,255:0-0",
          "hand: the z axis rises from the lower half's lowest point, z = −1 at the origin, seen "
