@@ -107,10 +107,18 @@ PRESS_TABLE(LimitPresses, EpsilonAndDeltaAtInfinity) {
         {"303", "δ再大*2", "=δ", "1.5625", "hand: 1.25²"},
         {"303", "δ再小", "=δ", "1.25", "hand: 1.5625 × 0.8"},
         {"303", "δ复原", "=δ", "1", "hand: back to 1"},
-        {"303/2000", "", "%极限: #2;;rgb@-5.6,-0.1127;;rgb@-5.6,0;;rgb@5.6,-0.1127;;rgb@5.6,0",
-         "0,255,255;;250,255,0;;250,255,0;;255,100,100;;255,100,100",
+        {"303/2000", "",
+         "%极限: #2;;rgb@-5.6,-0.1127;;rgb@-5.6,0;;rgb@5.6,-0.1127;;rgb@5.6,0;;"
+         "count@-5.61,-0.0025>-5.59,0.0025;;count@5.59,-0.0025>5.61,0.0025;;"
+         "count@-5.61,-0.11523>-5.59,-0.11023;;count@5.59,-0.11523>5.61,-0.11023;;"
+         "count@-5.64,0.0135>-5.585,0.0165",
+         "0,255,255;;250,255,0;;250,255,0;;255,100,100;;255,100,100;;0,64,128:0-0;;0,64,128:0-0;;"
+         "0,64,128:0-0;;0,64,128:0-0;;250,255,0:2-8",
          "py: the approach below, its limit; the samples ∓8 · 0.7 and their feet, the left in "
-         "the first derivative's slot, the right in the second's"},
+         "the first derivative's slot, the right in the second's; hand: the feet filled in their "
+         "pen, the samples too, no ground at their centres (a pixel is 16/628 across, 1.8/360 "
+         "high); the left foot's rim of radius 3 in the pen, 3 pixels above its centre on the "
+         "axis"},
         {"304/3200", "", "%左极限: #3;;rgb@-2.1,-1;;rgb@-2.1,0;;rgb@2.1,0;;rgb@-2.5,-1;;rgb@1.5,1",
          "0,255,255;;250,255,0;;250,255,0;;!255,100,100;;0,255,255;;0,255,255",
          "hand: the approach from the left to sgn x below, its limit; the sample −3 · 0.7 and its "
@@ -220,6 +228,13 @@ PRESS_TABLE(LimitPresses, TheBandTowardMinusInfinity) {
 // to 0 at ±∞ (|sin x / x| ≤ 1/x, below 1e-9 at the last samples).
 PRESS_TABLE(LimitPresses, TheSixLimitKinds) {
     Run({
+        {"352", "",
+         "count@-5.61,-0.0025>-5.59,0.0025;;count@3.91,-0.0025>3.93,0.0025;;"
+         "count@3.91,-0.18162>3.93,-0.17662",
+         "0,64,128:0-0;;0,64,128:0-0;;0,64,128:0-0",
+         "hand: from both sides at first, the feet ∓8 · 0.7 and 8 · 0.49 on the x axis filled, "
+         "and the sample on the curve at 8 · 0.49 (sin 3.92 / 3.92 = −0.17912), no ground at "
+         "their centres"},
         {"352", "x0-0", "左极限: ", "1.000", "hand: sin x / x → 1 from the left"},
         {"352", "", "%极限点: ;;%左极限: ;;rgb@-5.6,-0.1127;;rgb@-5.6,0;;rgb@5.6,0",
          "0,255,255;;0,255,255;;250,255,0;;250,255,0;;!255,100,100",

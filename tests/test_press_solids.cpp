@@ -186,9 +186,18 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
          "hand: the section at c 4.2, x 0.5 and 0.65"},
         {"365", "按x型", "rgb3@0.5,0.5,4.2;;rgb3@0.65,0.5,4.2;;=m", "!199,125,60;;!199,125,60;;0.5",
          "hand: the x section at (−0.25 + 1.25)/2 takes the z cut's place"},
-        {"375", "", "rgb3@0,0,-0.75;;rgb3@0,0,-0.85", "0,255,0;;0,255,0",
+        {"375", "",
+         "rgb3@0,0,-0.75;;rgb3@0,0,-0.85;;rgb3@2.2,0,0;;count3@2.05,0,0>2.2,0,0;;"
+         "count3@2.2,0,0>2.2,0.5,0.5;;seg3@0.3,0,0>1.2,0,0;;count3@0,1.8,0.1>0,2,0.6;;"
+         "count3@2.2,0.1,-0.05>2.2,0.25,-0.2",
+         "0,255,0;;0,255,0;;0,255,0;;0,255,255:0-0;;0,255,255:0-0;;!0,255,0;;0,255,0:0-0;;"
+         "0,255,0:0-0",
          "hand: the z axis rises from the lower half's lowest point, z = −1 at the origin, seen "
-         "through the mesh below the middle"},
+         "through the mesh below the middle; the x axis on from the solid's end a = 2 to x max "
+         "in the axes' slot, none of it or of its name beside the tip in the curve slot; inside "
+         "the solid, O to a, no axis over the mesh; the y axis's name past its tip, below the "
+         "shaft, none of it above the shaft short of the tip; the x axis named once, above its "
+         "tip, nothing below it"},
         {"375", "增加*3", "=Meshx", "168", "hand: 50 → 75 → 112 → 168"},
         {"375", "减少", "=Meshx", "112", "hand: 168 × 2/3"},
         {"375", "减少#2*3", "=Meshy", "14", "hand: 50 → 33 → 22 → 14"},
