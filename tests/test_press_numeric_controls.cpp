@@ -616,6 +616,12 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465", "取消", "!平均误差", "", "hand"},
         // Newton's table of x³ on the nodes 0..3: row r at −4 + (4 − r) · 34/5,
         // column c at −0.5 + c · 5/5; the last row, node 3, at 2.8.
+        {"465/5600", "取消#4", "!27.0000;;count@0.9,0>1.1,2", ";;255,100,100:4-14",
+         "hand: the table hidden; the node (1, 1) of x³ marked in the second-derivative slot, "
+         "a dot of radius 2 in a 4 by 4 box (at most 16 pixels, radius 3 about 30), both "
+         "cubics drawn over it nearly level (slope 3, a quarter pixel a pixel) taking a row or "
+         "two: about 8 left, about 20 at radius 3; alone within 0.1 of x and 1 of y (x "
+         "−0.5..4.5, y −4..30 over 630 by 400 pixels)"},
         {"465/5600", "显示均差",
          "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2;;gap@前插值>后插值;;gap@前插值>显示均差;;"
          "gap@前插值>牛顿前插值",
