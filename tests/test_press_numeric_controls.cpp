@@ -616,13 +616,24 @@ PRESS_TABLE(NumericControlPresses, TheInterpolantsOfPage465) {
         {"465", "取消", "!平均误差", "", "hand"},
         // Newton's table of x³ on the nodes 0..3: row r at −4 + (4 − r) · 34/5,
         // column c at −0.5 + c · 5/5; the last row, node 3, at 2.8.
+        {"465/5600", "取消#4",
+         "!27.0000;;count@0.9,0>1.1,2;;count@2.7,19>2.9,25;;%n=;;%=牛顿前插值",
+         ";;255,100,100:4-14;;250,255,0:3-200;;0,255,255;;250,255,0",
+         "hand: the table hidden; the node (1, 1) of x³ marked in the second-derivative slot, "
+         "a dot of radius 2 in a 4 by 4 box (at most 16 pixels, radius 3 about 30), both "
+         "cubics drawn over it nearly level (slope 3, a quarter pixel a pixel) taking a row or "
+         "two: about 8 left, about 20 at radius 3; alone within 0.1 of x and 1 of y (x "
+         "−0.5..4.5, y −4..30 over 630 by 400 pixels); x³ drawn first in the first-derivative "
+         "slot, the Newton cubic (the same cubic) over it by its own sampling, x³'s steep edge "
+         "showing beside it near (2.8, 22); n, the figure redrawn alone after the press, in "
+         "the curve slot, the title in the first derivative's"},
         {"465/5600", "显示均差",
          "at@-0.5,2.8;;at@3.5,2.8;;at@-0.5,23.2;;gap@前插值>后插值;;gap@前插值>显示均差;;"
-         "gap@前插值>牛顿前插值",
-         ";;;;;;33:0;;65:0;;-95:0",
+         "gap@前插值>牛顿前插值;;%=27.0000",
+         ";;;;;;33:0;;65:0;;-95:0;;0,255,255",
          "hand: the last row's node and its coefficient f[x0..x3] = 1, the first row's node; "
          "the column's rows 2..4 of 24 nominal pixels and the title 23 above the plot, scaled "
-         "by 27/20 (64, 97, 129, −31)"},
+         "by 27/20 (64, 97, 129, −31); f(3) = 27 in the curve slot, four decimals"},
         {"465/5600", "显示插值#3",
          "at@-0.25,23.2;;at@-0.25,2.8;;at@2.5,30;;rgb@-0.3,-0.027;;at@1.5,-0.6",
          ";;;;n=;;0,255,255;;在x轴上选一点",

@@ -231,6 +231,12 @@ PRESS_TABLE(ScriptPresses, WaveAndMeshButtons) {
          "对;;250,255,0;;250,255,0;;150,255,150",
          "hand: flags 0, 1, 0, 0: B (after two Bs of the prose) right; verdict and label in "
          "slot 5; the verdict's box at R + 4 (px 844), framed from px 843"},
+        {"214/2400", "", "%= 解 答 ;;gap@放>缩", "0,255,255;;82:1",
+         "hand: the fold button's caption in the curve slot; under Font(5) the characters 42 · "
+         "17/12 = 59 tall, a paragraph's line 1.4 of that (82.6) above the next"},
+        {"214/2400", "", "A#3;;B#3;;C#3", "B;;C;;D",
+         "hand: the four buttons written A, B, C, D in turn, each after the prose's two "
+         "(\"单击 A、B、C、D\" and the choices' line)"},
         {"214/2400", " 补 充 | 证 明 |源程序", "?关闭补充;;?关闭证明;;?关闭源程序", ";;;;",
          "hand: each opened block's own caption"},
         {"214/2400", "", "!E", "", "hand: kind 4 offers A to D only"},
