@@ -12,7 +12,7 @@
 
 using stats_page::Label;
 using stats_page::Small;
-using stats_page::SmallIn;
+using stats_page::SquaredLabel;
 
 namespace {
 
@@ -117,14 +117,11 @@ void CPemroView::DrawIntervalOneSample(CDC* pDC, int kind, int n, double mu, dou
         // cover the degrees of freedom with its box.
         Label(v, pDC, StatsX(0.55), StatsY(0.01), u8"         )=", 3, r.q2, closing);
         Small(v, pDC, StatsX(0.55), StatsY(0.06), u8"   ", 3, alpha / 2);
-        Label(v, pDC, StatsX(0.67), StatsY(0.1), u8"S =", 3, r.spread / (n - 1));
-        SmallIn(v, pDC, StatsX(0.67), u8"S =", StatsX(0.67), StatsY(0.1), u8"  ", 0, 2);
+        SquaredLabel(v, pDC, StatsX(0.67), StatsY(0.1), u8"S =", 3, r.spread / (n - 1));
         // The bounds of σ², σ₁² and σ₂².
-        Label(v, pDC, StatsX(0.25), StatsY(0.1), u8"σ =", 3, r.lower);
-        SmallIn(v, pDC, StatsX(0.25), u8"σ =", StatsX(0.25), StatsY(0.1), u8"   ", 0, 2);
+        SquaredLabel(v, pDC, StatsX(0.25), StatsY(0.1), u8"σ =", 3, r.lower);
         Small(v, pDC, StatsX(0.25), StatsY(0.15), u8"   ", 0, 1);
-        Label(v, pDC, StatsX(0.25), StatsY(0.2), u8"σ =", 3, r.upper);
-        SmallIn(v, pDC, StatsX(0.25), u8"σ =", StatsX(0.25), StatsY(0.2), u8"   ", 0, 2);
+        SquaredLabel(v, pDC, StatsX(0.25), StatsY(0.2), u8"σ =", 3, r.upper);
         Small(v, pDC, StatsX(0.25), StatsY(0.25), u8"   ", 0, 2);
     }
     Label(v, pDC, StatsX(0.67), StatsY(0.2), u8"n=", 0, n);
