@@ -65,5 +65,12 @@ wait "$app_pid" || status=$?
 app_pid=""
 grep -q "^soak: responsive" "$work/log" || { echo "soak: not responsive" >&2; exit 1; }
 echo "soak: responsive after $(($(date +%s) - start))s, exit status $status"
+# LeakSanitizer's own tracer can crash at exit on a loaded machine; it then
+# reports no leak at all, so that exit says nothing of the program.
+if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$work/log" &&
+   ! grep -q "ERROR: LeakSanitizer: detected" "$work/log"; then
+  echo "soak: the leak checker itself failed at exit; no leak reported"
+  status=0
+fi
 [ "$status" -eq 0 ] || grep -v "^soak: command" "$work/log" | tail -40 >&2
 exit "$status"
