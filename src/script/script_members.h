@@ -175,6 +175,7 @@
     void CmdFont(CDC* pDC);
     void CmdCloseAnswer(CDC* pDC);
     void CmdLoadBmp(CDC* pDC);
+    bool IsCoursePicture(const CString& path);
     void CmdHtml(CDC* pDC);
     void CmdAnswer(CDC* pDC);
     void CmdDisconnection(CDC* pDC);

@@ -128,6 +128,8 @@ public:
     CString m_strBackgroundPicture;
     // Pictures that failed to render: each is reported once.
     std::set<CString> m_setFailedPictures;
+    // Pictures a script names outside the course folder: refused, said once.
+    std::set<CString> m_setRefusedPictures;
 
     // Script records: header, line buffers, argument cursor and the figure
     // frame and numbers read from the current command line.
