@@ -155,6 +155,9 @@ void CPemroView::LayoutGraphWindow(double topLines, int leftColumn, int widthCol
                         rows.top > m_nClipTop && rows.bottom < floor;
     const bool underZoom = m_bZoom && m_bZoomTaken;
     if (m_bZoom && inView) m_bZoomTaken = TRUE;
+    // The figure that takes the window paints the page's text over before
+    // it is placed: what it draws then is its own.
+    if (m_bZoom && inView && !underZoom) BeginZoomedFigure(m_pFigureClipDC);
     if (rows.ok && FitsPixel(left) && FitsPixel(right))
         PlaceClickInFigure(ordinal, CRect(int(left), rows.top, int(right), rows.bottom),
                            inView && !underZoom);

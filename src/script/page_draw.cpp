@@ -117,6 +117,25 @@ void CPemroView::LayoutFromClipBox(CDC* pDC) {
 }
 
 void CPemroView::PaintPageBackground(CDC* pDC) {
+    PaintPageGround(pDC);
+    m_bFullRepaint = 1;
+    // The pass lays out every plot the screen shows again.
+    if (!m_bPrintMode) m_aPlotMaps.clear();
+}
+
+void CPemroView::BeginZoomedFigure(CDC* pDC) {
+    if (!m_bZoom || !m_bBeforeFigure) return;
+    m_bBeforeFigure = 0;
+    // A printed sheet keeps its text: only the window shows the zoom.
+    if (!pDC || m_bPrintMode || pDC->IsPrinting()) return;
+    // The whole painted box, not the clip of a figure that may have begun.
+    const CRect clip = pDC->GetClipRect();
+    if (pDC == m_pFigureClipDC) pDC->SetClipRect(m_rcRecordClip);
+    PaintPageGround(pDC);
+    pDC->SetClipRect(clip);
+}
+
+void CPemroView::PaintPageGround(CDC* pDC) {
     COLORREF gridColour = m_crBackground;
     // The pattern covers the whole clip box cell by cell, so the plain fill
     // under it would not be seen; only a low strip laid out below a shorter
@@ -147,9 +166,6 @@ void CPemroView::PaintPageBackground(CDC* pDC) {
         for (int y = m_nClipTop; y < m_nClipBottom; y += m_nGridSize)
             pDC->FillSolidRect(CRect(m_nClipLeft, y, m_nClipRight, y + 1), gridColour);
     }
-    m_bFullRepaint = 1;
-    // The pass lays out every plot the screen shows again.
-    if (!m_bPrintMode) m_aPlotMaps.clear();
 }
 
 void CPemroView::PaintPatternBackground(CDC* pDC) {
@@ -495,9 +511,11 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     // would have. A sheet is blank paper: the box it shares with the sheet
     // laid out before it keeps nothing of that one.
     const bool sheet = m_bPrintMode || pDC->IsPrinting();
-    if (IsContinuationPass())
-        m_bFullRepaint = m_bResumeFullRepaint;
-    else if (sheet ||
+    if (IsContinuationPass()) m_bFullRepaint = m_bResumeFullRepaint;
+    // Zoomed, the figure fills the window over the page's text, which every
+    // pass writes before it: each pass paints the box anew, so a click inside
+    // the zoom leaves what a full repaint draws.
+    else if (sheet || (m_bZoom && !m_bAnsweringClick) ||
              (!(m_ptClick.x >= m_nBoxWidth / 20 && sameBox && clickInBox) && !m_bAnsweringClick)) {
         CRect box;
         pDC->GetClipBox(&box);

@@ -7,6 +7,10 @@
     void BuildDataFileName();
     void LayoutFromClipBox(CDC* pDC);
     void PaintPageBackground(CDC* pDC);
+    void PaintPageGround(CDC* pDC); // the fills of PaintPageBackground alone
+    // Zoomed, the figure that starts drawing takes the whole window: the
+    // page's text written before it is painted over, none is written after.
+    void BeginZoomedFigure(CDC* pDC);
     void PaintPatternBackground(CDC* pDC);
     // The pattern is the same in every pass over the same box and setting:
     // computed once into m_bmpPattern, then copied.

@@ -195,6 +195,9 @@ public:
     BOOL m_bBeforeFigure = FALSE;
     // Zoomed: a figure in view this pass has taken the window.
     BOOL m_bZoomTaken = FALSE;
+    // Zoomed: the room a panel above the figure laid out next needs over its
+    // frame; the layout keeps it below the window's top and sets it back.
+    int m_nZoomRoomAbove = 0;
     int m_nAnswerBlock = 0;
     int m_anAnswerState[kAnswerBlockCount] = {};
 
