@@ -83,9 +83,10 @@ BOOL CPemroView::ProjectSegment3D(double x1, double y1, double z1, double x2, do
     return TRUE;
 }
 
-// An arrow keeps inside the box: cut to its z range and, where the scene is
-// not turned (a turned figure's footprint leaves the x and y ranges), to
-// its x and y ranges. A cut end loses its label; a cut tip its head too.
+// An arrow keeps inside the box: cut to its z range (as a segment is) and,
+// where the scene is neither turned (a turned figure's footprint leaves the
+// x and y ranges) nor its axes rearranged, to its x and y ranges. A cut end
+// loses its label; a cut tip its head too.
 void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x2, double y2,
                              double z2, int placement, const CString& label1, const CString& label2,
                              COLORREF colour) {
@@ -95,8 +96,9 @@ void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x
     ArrangeAxes3D(&x2, &y2, &z2);
     double from = 0, to = 1;
     if (!ClipToRange(z1, z2, m_dZMin, m_dZMax, &from, &to)) return;
-    if (m_dRotationAngle == 0 && (!ClipToRange(x1, x2, m_dXMin, m_dXMax, &from, &to) ||
-                                  !ClipToRange(y1, y2, m_dYMin, m_dYMax, &from, &to)))
+    const bool plain = m_dRotationAngle == 0 && m_nAxisArrangement != 2 && m_nAxisArrangement != 3;
+    if (plain && (!ClipToRange(x1, x2, m_dXMin, m_dXMax, &from, &to) ||
+                  !ClipToRange(y1, y2, m_dYMin, m_dYMax, &from, &to)))
         return;
     const auto at = [&](double t, double* x, double* y, double* z) {
         *x = x1 + t * (x2 - x1), *y = y1 + t * (y2 - y1), *z = z1 + t * (z2 - z1);
