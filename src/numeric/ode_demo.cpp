@@ -174,7 +174,12 @@ void CPemroView::DrawOdeSingle(CDC* pDC) {
     const CString general = Gbk(u8"通解"), particular = Gbk(u8"特解");
     const int xRight = std::min(m_nPlotRight - 50, m_nFigureRight - 3 - ButtonWidth(particular));
     const int xLeft = std::min(m_nPlotRight - 100, xRight - kButtonRowGap - ButtonWidth(general));
-    DrawOdeTitle(pDC, pair ? xLeft - 4 : m_nPlotRight - 4, curve);
+    // A value table's forward column starts at the plot's middle.
+    const bool tableShown = m_nOdeMethodFamily < 2 && m_nDemoOption2 == 0 &&
+                            (m_nOdeMethodFamily == 0 || m_dDemoParam != 0);
+    int titleRight = pair ? xLeft - 4 : m_nPlotRight - 4;
+    if (tableShown) titleRight = std::min(titleRight, (m_nPlotLeft + m_nPlotRight) / 2 - 4);
+    DrawOdeTitle(pDC, titleRight, curve);
 
     if (pair) {
         if (TextButton(pDC, xLeft, m_nPlotTop + 4, general)) m_dDemoParam = 0;

@@ -83,10 +83,9 @@ BOOL CPemroView::ProjectSegment3D(double x1, double y1, double z1, double x2, do
     return TRUE;
 }
 
-// An arrow keeps inside the box: cut to its z range (as a segment is) and,
-// where the scene is neither turned (a turned figure's footprint leaves the
-// x and y ranges) nor its axes rearranged, to its x and y ranges. A cut end
-// loses its label; a cut tip its head too.
+// An arrow keeps inside the box's z range, cut there as a segment is: an
+// arrow on a floor the z range has left is not drawn under the box. A cut
+// tip keeps its head and name at the box's edge; a cut tail loses its name.
 void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x2, double y2,
                              double z2, int placement, const CString& label1, const CString& label2,
                              COLORREF colour) {
@@ -96,10 +95,6 @@ void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x
     ArrangeAxes3D(&x2, &y2, &z2);
     double from = 0, to = 1;
     if (!ClipToRange(z1, z2, m_dZMin, m_dZMax, &from, &to)) return;
-    const bool plain = m_dRotationAngle == 0 && m_nAxisArrangement != 2 && m_nAxisArrangement != 3;
-    if (plain && (!ClipToRange(x1, x2, m_dXMin, m_dXMax, &from, &to) ||
-                  !ClipToRange(y1, y2, m_dYMin, m_dYMax, &from, &to)))
-        return;
     const auto at = [&](double t, double* x, double* y, double* z) {
         *x = x1 + t * (x2 - x1), *y = y1 + t * (y2 - y1), *z = z1 + t * (z2 - z1);
     };
@@ -108,13 +103,6 @@ void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x
     if (to < 1) at(to, &bx, &by, &bz);
     int sx1, sy1, sx2, sy2;
     if (!ProjectPoint3D(ax, ay, az, &sx1, &sy1) || !ProjectPoint3D(bx, by, bz, &sx2, &sy2)) return;
-    if (to < 1) {
-        if (!IsFigureBandVisible()) return;
-        DrawLinePxB(pDC, -1, sx1, sy1, sx2, sy2, colour);
-        // As an arrow's empty label does: the working font back at the text size.
-        DrawString(pDC, sx1, sy1, "", colour);
-        return;
-    }
     DrawArrowPxB(pDC, sx1, sy1, sx2, sy2, placement, from > 0 ? CString() : label1, label2, colour);
 }
 
