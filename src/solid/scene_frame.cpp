@@ -515,6 +515,24 @@ void CPemroView::SceneAxesFoot(double* ox, double* oy, double* oz) const {
     *oz = nearest(m_dZMin, m_dZMax);
 }
 
+BOOL CPemroView::SceneZAxisKeepOut(CRect* keepOut) const {
+    double ox, oy, oz;
+    SceneAxesFoot(&ox, &oy, &oz);
+    if (!(oz < m_dZMax)) return FALSE;
+    double tx = ox, ty = oy, tz = m_dZMax;
+    TurnPoint3D(&tx, &ty);
+    ArrangeAxes3D(&tx, &ty, &tz);
+    int x = 0, y = 0;
+    if (!ProjectPoint3D(tx, ty, tz, &x, &y)) return FALSE;
+    // The head reaches 4 pixels either side; the name (a letter in the
+    // zoomed string font) stands 8 right of the tip, its top at the tip;
+    // half a letter more keeps a read-out after it from reading as one word.
+    const LOGFONT font = PlainStringFont(FALSE, m_nLabelZoom);
+    const int nameW = std::max<int>(std::abs(font.lfWidth), std::abs(font.lfHeight) / 2);
+    *keepOut = CRect(x - 5, y - 3, x + 8 + 3 * nameW / 2 + 2, y + int(std::abs(font.lfHeight)) + 2);
+    return TRUE;
+}
+
 void CPemroView::DrawSceneFloorAxes(CDC* pDC, const CString& xl, const CString& yl,
                                     int yPlacement) {
     double ox, oy, oz;
