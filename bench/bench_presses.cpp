@@ -33,6 +33,7 @@ double CpuMs() {
 std::vector<const TopicRow*> PageRows() {
     std::vector<const TopicRow*> rows;
     std::set<std::string> seen;
+    if (::chdir(PEMRO_RUN_DIR) != 0) return rows;
     auto probe = std::make_unique<CPemroView>();
     for (size_t i = 0; i < kTopicRowCount; ++i) {
         const TopicRow& row = kTopicRows[i];
@@ -191,6 +192,52 @@ void PrintRows(const std::vector<PressTime>& rows, double base) {
     }
 }
 
+// The presses and first screens of `rows` timed three times at w×h (the
+// first time being `rows` itself at the same size), each at its median.
+std::vector<PressTime> MedianOfThree(const std::vector<PressTime>& rows, int w, int h) {
+    const std::vector<const TopicRow*> pages = PageRows();
+    std::vector<std::vector<double>> samples(rows.size());
+    std::set<std::string> done;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PressTime& t = rows[i];
+        if (t.width == w && t.height == h) samples[i].push_back(t.ms);
+        const std::string key = t.page + "|" + t.label + "|" + std::to_string(t.nth);
+        if (!done.insert(key).second) continue;
+        for (const TopicRow* row : pages) {
+            if (PageName(*row) != t.page) continue;
+            for (int run = 0; run < 3; ++run) {
+                std::vector<PressTime> again;
+                if (t.press == 0) {
+                    PressTime first{t.page, t.label, 0, 0, w, h};
+                    OpenFromMenu(*row, w, h, &first.ms, &first.passes);
+                    again.push_back(first);
+                } else {
+                    auto v = OpenFromMenu(*row, w, h);
+                    for (const Button& b : ButtonsOf(*v, w, h))
+                        if (GbkToUtf8(b.label) == t.label && b.nth == t.nth)
+                            TimeButton(*row, b, w, h, &again);
+                }
+                for (const PressTime& a : again)
+                    for (size_t j = 0; j < rows.size(); ++j)
+                        if (rows[j].page == a.page && rows[j].label == a.label &&
+                            rows[j].nth == a.nth && rows[j].press == a.press &&
+                            samples[j].size() < 3)
+                            samples[j].push_back(a.ms);
+            }
+        }
+    }
+    std::vector<PressTime> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (samples[i].empty()) continue;
+        PressTime t = rows[i];
+        std::sort(samples[i].begin(), samples[i].end());
+        t.ms = samples[i][samples[i].size() / 2];
+        t.width = w, t.height = h;
+        out.push_back(t);
+    }
+    return out;
+}
+
 } // namespace
 
 void RegisterPressBenchmarks() {
@@ -220,38 +267,24 @@ int RunPressReport(int slowest, const std::string& pages) {
         std::fprintf(stderr, "\r%d pages, %zu timings", rows, times.size());
     }
     std::fprintf(stderr, "\n");
-    std::sort(times.begin(), times.end(),
-              [](const PressTime& a, const PressTime& b) { return a.ms > b.ms; });
+    const auto slower = [](const PressTime& a, const PressTime& b) { return a.ms > b.ms; };
+    std::sort(times.begin(), times.end(), slower);
     size_t presses = 0, over = 0;
     for (const PressTime& t : times)
         presses += t.press > 0, over += t.press > 0 && t.ms > 8.6 * base;
     std::printf(
         "page 233 repaint %.3f ms (median of 41); %d menu rows, %zu presses timed, %zu over "
-        "8.6x\n\n",
+        "8.6x in one run\n\n",
         base, rows, presses, over);
+    // One run of a loaded machine is noisy: the slowest are timed twice more
+    // and each shown at its median.
+    if (times.size() > size_t(3 * slowest)) times.resize(3 * slowest);
+    times = MedianOfThree(times, kWidth, kHeight);
+    std::sort(times.begin(), times.end(), slower);
     if (times.size() > size_t(slowest)) times.resize(slowest);
     PrintRows(times, base);
     // The slowest again at the widest window.
-    std::vector<PressTime> wide;
-    std::set<std::string> done;
-    for (const PressTime& t : times) {
-        if (!done.insert(t.page + "|" + t.label + "|" + std::to_string(t.nth)).second) continue;
-        for (const TopicRow* row : PageRows()) {
-            if (PageName(*row) != t.page) continue;
-            std::vector<PressTime> all;
-            if (t.press == 0) {
-                PressTime first{t.page, t.label, 0, 0, 2560, 1440};
-                OpenFromMenu(*row, 2560, 1440, &first.ms, &first.passes);
-                all.push_back(first);
-            } else {
-                auto v = OpenFromMenu(*row, 2560, 1440);
-                for (const Button& b : ButtonsOf(*v, 2560, 1440))
-                    if (GbkToUtf8(b.label) == t.label && b.nth == t.nth)
-                        TimeButton(*row, b, 2560, 1440, &all);
-            }
-            for (const PressTime& a : all) wide.push_back(a);
-        }
-    }
+    std::vector<PressTime> wide = MedianOfThree(times, 2560, 1440);
     std::sort(wide.begin(), wide.end(),
               [](const PressTime& a, const PressTime& b) { return a.ms > b.ms; });
     if (wide.size() > size_t(slowest)) wide.resize(slowest);
