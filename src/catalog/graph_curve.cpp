@@ -230,13 +230,16 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         point(dFrom + (i + 0.382) * (dTo - dFrom) / kCurveProbes, &x, &y);
         own.Add(x), own.Add(y);
     }
+    // The plain drawing path keeps nothing.
+    const bool keep = DrawingCachesEnabled();
+    CurveSamples plain;
     CurveSamples* found = nullptr;
     for (CurveSamples& c : m_aCurveSamples)
-        if (c.known && c.key == own.Value()) found = &c;
-    if (!found) found = &m_aCurveSamples[m_nCurveSamplesNext];
+        if (keep && c.known && c.key == own.Value()) found = &c;
+    if (!found) found = keep ? &m_aCurveSamples[m_nCurveSamplesNext] : &plain;
     CurveSamples& s = *found;
     if (!s.known || s.key != own.Value()) {
-        m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
+        if (keep) m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
         const size_t n = size_t(iCount) + 1;
         s.x.resize(n), s.y.resize(n);
         s.d1.assign(derivatives > 0 ? n : 0, 0.0), s.d2.assign(derivatives > 0 ? n : 0, 0.0);
