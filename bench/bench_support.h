@@ -6,6 +6,7 @@
 #include "view/view.h"
 
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 // Null when the run directory with the sample course is missing.
@@ -58,3 +59,9 @@ inline double EvalFLoop(const CPemroView& view, int k) {
 void RegisterSamplePageBenchmarks();
 // Registers the states after clicks and the costs of clicks.
 void RegisterAfterClickBenchmarks();
+// Registers each menu-opened page's first screen and the walk of its presses.
+void RegisterPressBenchmarks();
+// Walks the presses of the pages opened from the menus (`pages`: codes,
+// comma-separated, or all) and prints the `slowest` presses and first screens
+// against page 233's repaint, then the same buttons at 2560x1440.
+int RunPressReport(int slowest, const std::string& pages);

@@ -120,6 +120,11 @@ void AddCurveFrame(KeyHash* key, const CPemroView& v) {
 }
 
 void AddCatalogueInputs(KeyHash* key, const CPemroView& v) {
+    AddFormInputs(key, v);
+    key->Add(v.m_adRegionRect);
+}
+
+void AddFormInputs(KeyHash* key, const CPemroView& v) {
     for (int n : {v.m_nCombineMode, v.m_nFuncUpper, v.m_nFuncLower, v.m_nFuncRight, v.m_nFuncLeft,
                   int(v.m_bFigure3D)})
         key->Add(n);
@@ -136,7 +141,7 @@ void AddCatalogueInputs(KeyHash* key, const CPemroView& v) {
     for (double d : {dn.lambda, dn.mu, dn.sigma, dn.invSqrt2Pi, dn.gammaAlpha, dn.gammaBeta})
         key->Add(d);
     key->Add(dn.n), key->Add(dn.m);
-    key->Add(v.m_dImplicitC), key->Add(v.m_dX0), key->Add(v.m_adRegionRect);
+    key->Add(v.m_dImplicitC), key->Add(v.m_dX0);
 }
 
 } // namespace catalog
@@ -153,10 +158,10 @@ const CPemroView::CurveMemo* CPemroView::FindCurveMemo(unsigned long long key) c
     return nullptr;
 }
 
-void CPemroView::KeepCurveMemo(unsigned long long key, const std::vector<CurveStroke>& strokes) {
+void CPemroView::KeepCurveMemo(unsigned long long key, std::vector<CurveStroke> strokes) {
     CurveMemo& m = m_aCurveMemo[m_nCurveMemoNext];
     m_nCurveMemoNext = (m_nCurveMemoNext + 1) % kCurveMemos;
-    m.key = key, m.known = true, m.strokes = strokes;
+    m.key = key, m.known = true, m.strokes = std::move(strokes);
 }
 
 void CPemroView::DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& strokes) {

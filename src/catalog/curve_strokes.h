@@ -62,5 +62,8 @@ CurveStrokes JoinKeepingLast(const std::vector<const CurveStrokes*>& pieces);
 void AddCurveFrame(KeyHash* key, const CPemroView& v);
 // The catalogue coefficients and settings the forms read.
 void AddCatalogueInputs(KeyHash* key, const CPemroView& v);
+// The same but the region's rectangle, which only the region and implicit
+// forms read (a range step moves it).
+void AddFormInputs(KeyHash* key, const CPemroView& v);
 
 } // namespace catalog

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,21 +219,52 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         d2 = (xp * ypp - xpp * yp) / (xp * xp * xp);
     };
 
-    double xPrev, yPrev;
-    point(dFrom, &xPrev, &yPrev);
+    const long iCount = steps::Count(dFrom + step, dTo, step, kMaxParamSteps + 2, true);
+    // The samples, evaluated once for a curve and its interval.
+    KeyHash own;
+    catalog::AddFormInputs(&own, *this);
+    for (int n : {k, derivatives, int(bPolar)}) own.Add(n);
+    for (double d : {dFrom, dTo, dt, step}) own.Add(d);
+    for (int i = 0; i < kCurveProbes; ++i) {
+        double x, y;
+        point(dFrom + (i + 0.382) * (dTo - dFrom) / kCurveProbes, &x, &y);
+        own.Add(x), own.Add(y);
+    }
+    // The plain drawing path keeps nothing.
+    const bool keep = DrawingCachesEnabled();
+    CurveSamples plain;
+    CurveSamples* found = nullptr;
+    for (CurveSamples& c : m_aCurveSamples)
+        if (keep && c.known && c.key == own.Value()) found = &c;
+    if (!found) found = keep ? &m_aCurveSamples[m_nCurveSamplesNext] : &plain;
+    CurveSamples& s = *found;
+    if (!s.known || s.key != own.Value()) {
+        if (keep) m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
+        const size_t n = size_t(iCount) + 1;
+        s.x.resize(n), s.y.resize(n);
+        s.d1.assign(derivatives > 0 ? n : 0, 0.0), s.d2.assign(derivatives > 0 ? n : 0, 0.0);
+        for (size_t i = 0; i < n; ++i) {
+            const double t = i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
+            point(t, &s.x[i], &s.y[i]);
+            if (derivatives > 0) derive(t, s.x[i], s.y[i]), s.d1[i] = d1, s.d2[i] = d2;
+        }
+        s.key = own.Value(), s.known = true;
+    }
+
+    double xPrev = s.x[0], yPrev = s.y[0];
     if (m_nPlotOption1) lines.Line(xPrev, yPrev, xPrev, 0.0, m_crCurveSetting);
-    if (derivatives > 0) derive(dFrom, xPrev, yPrev);
+    if (derivatives > 0) d1 = s.d1[0], d2 = s.d2[0];
     double d1Prev = d1, d2Prev = d2;
     catalog::CurveChain curve(*this, pDC, gather ? &strokes : nullptr, m_crCurveSetting);
     curve.MoveTo(xPrev, yPrev);
-    const long iCount = steps::Count(dFrom + step, dTo, step, kMaxParamSteps + 2, true);
+    // A stroke a step for the curve, up to two more for each derivative:
+    // no growing vector while the curve is traced.
+    if (gather) strokes.reserve(size_t(iCount) * size_t(1 + 2 * std::min(derivatives, 2)) + 2);
     for (long i = 0; i < iCount; ++i) {
-        const double t = dFrom + step + double(i) * step;
-        double x, y;
-        point(t, &x, &y);
+        const double x = s.x[size_t(i) + 1], y = s.y[size_t(i) + 1];
         curve.LineTo(x, y);
         if (derivatives > 0) {
-            derive(t, x, y);
+            d1 = s.d1[size_t(i) + 1], d2 = s.d2[size_t(i) + 1];
             if (std::fabs(d1 - d1Prev) < jump) {
                 lines.Line(xPrev, d1Prev, x, d1, m_crFirstDerivative);
                 if (d1Prev * d1 <= 0) lines.Line(x, 0.0, x, y, m_crFirstDerivative);
@@ -251,7 +283,7 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     if (!gather) return;
     strokes = catalog::JoinKeepingLast({&strokes});
     DrawCurveStrokes(pDC, strokes);
-    if (PassSolverBudgetLeft()) KeepCurveMemo(key.Value(), strokes);
+    if (PassSolverBudgetLeft()) KeepCurveMemo(key.Value(), std::move(strokes));
 }
 
 void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
@@ -376,7 +408,7 @@ void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
     }
     m_nRegionType = 0;
     if (!gather) return;
-    const catalog::CurveStrokes strokes = catalog::JoinKeepingLast(order);
+    catalog::CurveStrokes strokes = catalog::JoinKeepingLast(order);
     DrawCurveStrokes(pDC, strokes);
-    if (memo && PassSolverBudgetLeft()) KeepCurveMemo(key.Value(), strokes);
+    if (memo && PassSolverBudgetLeft()) KeepCurveMemo(key.Value(), std::move(strokes));
 }

@@ -50,7 +50,18 @@
     CurveMemo m_aCurveMemo[kCurveMemos];
     int m_nCurveMemoNext = 0;
     const CurveMemo* FindCurveMemo(unsigned long long key) const;
-    void KeepCurveMemo(unsigned long long key, const std::vector<CurveStroke>& strokes);
+    void KeepCurveMemo(unsigned long long key, std::vector<CurveStroke> strokes);
+    // The points of the last parametric or polar curves traced, with their
+    // slopes and curvature terms, keyed by what they depend on but the
+    // world frame: a range step maps them again without evaluating them.
+    struct CurveSamples {
+        unsigned long long key = 0;
+        bool known = false;
+        std::vector<double> x, y, d1, d2;
+    };
+    static constexpr int kCurveSampleSets = 6; // a page's figures each keep theirs
+    CurveSamples m_aCurveSamples[kCurveSampleSets];
+    int m_nCurveSamplesNext = 0;
     // The strokes in order, each as DrawLineWorld would stroke it.
     void DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& strokes);
     // The "Curve" command's figure: the graph, then g over the same interval.
