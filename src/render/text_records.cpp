@@ -136,12 +136,16 @@ void RecordReader::RingList(int c, bool drawOnlyIfVisible) {
 }
 
 void RecordReader::Ring(int n, int c, int colour) {
-    // Rings belong to the text line: they move with it on printed pages.
-    const int yc = c - v.m_nPrintOffsetY;
+    if (v.m_bWrapMeasure) return;
+    // Rings belong to the text line: they move with it on printed pages,
+    // and to its row.
+    const CPoint row = v.WrapOffset(n - 1, W);
+    const int yc = c + row.y - v.m_nPrintOffsetY;
     const COLORREF cr = v.TextPaletteColour(colour);
     double t = 0;
     for (int k = 0; k < kRingSteps + 1 && t < 6.28; ++k, t += 0.02)
-        dc->SetPixel(M + int((std::cos(t) + n - 0.5) * W), yc + int(std::sin(t) * H / 5.0), cr);
+        dc->SetPixel(M + row.x + int((std::cos(t) + n - 0.5) * W), yc + int(std::sin(t) * H / 5.0),
+                     cr);
 }
 
 } // namespace typeset
@@ -222,6 +226,81 @@ static void TypesetPlacedPiece(RecordReader& r, int prevParam) {
     }
 }
 
+// The lines of one record, as its class lays them out.
+static void TypesetRecordBody(RecordReader& r, int prevParam) {
+    CPemroView& v = r.v;
+    switch (v.m_nRecClass) {
+    case 0: {
+        const double s = 1.3 + 0.2 * v.m_nRecSubtype;
+        if (v.m_bShowRecordText)
+            v.m_nNextLineY =
+                PagePos(std::int64_t(r.Y) + ToPixel((1.3 + v.m_dLineSpacing) * s * r.H));
+        if (r.Line(1))
+            v.DrawTextStyle3Scaled(r.dc, r.M, r.Y + v.m_nFontStep, s, s, v.m_szTextLine, r.P);
+        break;
+    }
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        TypesetParagraph(r);
+        break;
+    case 6:
+    case 8:
+        TypesetPlacedPiece(r, prevParam);
+        break;
+    case 9:
+        v.m_nNextLineY = r.Y;
+        if (r.Line(0))
+            v.DrawTextAtAngle(r.dc, v.m_nRecSubtype, r.M, r.Y - ((r.P + 1) * r.H) / 2,
+                              v.m_szTextLine, prevParam);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPemroView::MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) {
+    m_textWrap = TextWrap();
+    m_textWrap.record = m_nPassRecords;
+    const long long at = pFile->Position();
+    if (at < 0 || !m_bShowRecordText) return;
+    // The record is read once without writing, then read again and written
+    // in the rows its lines need; what the reading changes is put back.
+    const int nextLineY = m_nNextLineY, textY = m_nTextY;
+    const int cls = m_nRecClass, subtype = m_nRecSubtype, param = m_nRecParam;
+    const int nextCls = m_nNextRecClass, nextSubtype = m_nNextRecSubtype,
+              nextParam = m_nNextRecParam;
+    const LOGFONT font = m_lfCurrent;
+    const double titleWidth = m_dTitleWidthScale, titleHeight = m_dTitleHeightScale;
+    char header[sizeof m_szRecordHeader], line[sizeof m_szTextLine], wide[sizeof m_szWideLine];
+    std::memcpy(header, m_szRecordHeader, sizeof header);
+    std::memcpy(line, m_szTextLine, sizeof line);
+    std::memcpy(wide, m_szWideLine, sizeof wide);
+    m_aWrapLines.clear();
+    m_bWrapMeasure = true;
+    int margin = 0;
+    {
+        RecordReader r(*this, pDC, pFile);
+        margin = r.M;
+        TypesetRecordBody(r, nPrevParam);
+    }
+    m_bWrapMeasure = false;
+    const int advance = m_nNextLineY - textY;
+    m_nNextLineY = nextLineY, m_nTextY = textY;
+    m_nRecClass = cls, m_nRecSubtype = subtype, m_nRecParam = param;
+    m_nNextRecClass = nextCls, m_nNextRecSubtype = nextSubtype, m_nNextRecParam = nextParam;
+    m_lfCurrent = font;
+    m_dTitleWidthScale = titleWidth, m_dTitleHeightScale = titleHeight;
+    std::memcpy(m_szRecordHeader, header, sizeof header);
+    std::memcpy(m_szTextLine, line, sizeof line);
+    std::memcpy(m_szWideLine, wide, sizeof wide);
+    pFile->Seek(at);
+    PlanTextWrap(advance, margin);
+    m_aWrapLines.clear();
+}
+
 void CPemroView::TypesetTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) {
     if (!pDC || !pFile) return;
     const int P = m_nRecParam;
@@ -259,35 +338,19 @@ void CPemroView::TypesetTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) 
         m_nTextRevealMode == -1 || (m_nTextRevealMode > -1 && m_nRecordIndex <= m_nRevealedCount);
     if (!revealed) return;
 
-    RecordReader r(*this, pDC, pFile);
-    switch (m_nRecClass) {
-    case 0: {
-        const double s = 1.3 + 0.2 * m_nRecSubtype;
-        if (m_bShowRecordText)
-            m_nNextLineY = PagePos(std::int64_t(r.Y) + ToPixel((1.3 + m_dLineSpacing) * s * r.H));
-        if (r.Line(1)) DrawTextStyle3Scaled(pDC, r.M, r.Y + m_nFontStep, s, s, m_szTextLine, P);
-        break;
+    const bool placed = m_nRecClass == 6 || m_nRecClass == 8 || m_nRecClass == 9;
+    if (placed)
+        FollowTextWrap();
+    else
+        MeasureTextRecord(pDC, pFile, nPrevParam);
+    {
+        RecordReader r(*this, pDC, pFile);
+        TypesetRecordBody(r, nPrevParam);
     }
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        TypesetParagraph(r);
-        break;
-    case 6:
-    case 8:
-        TypesetPlacedPiece(r, nPrevParam);
-        break;
-    case 9:
-        m_nNextLineY = r.Y;
-        if (r.Line(0))
-            DrawTextAtAngle(pDC, m_nRecSubtype, r.M, r.Y - ((P + 1) * r.H) / 2, m_szTextLine,
-                            nPrevParam);
-        break;
-    default:
-        break;
-    }
+    // The rows after the first push what follows down.
+    if (!placed && m_textWrap.rows > 1)
+        m_nNextLineY = PagePos(std::int64_t(m_nNextLineY) +
+                               std::int64_t(m_textWrap.rows - 1) * (m_textWrap.advance));
     // A paragraph whose last part carried another parameter than the formula
     // parameter would leave the formula step in force for the rest of the
     // pass: the step belongs to this record only.
