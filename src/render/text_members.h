@@ -55,8 +55,19 @@
     // Reads the record ahead (the file stands behind its header) and plans
     // its rows; the file is put back where it stood.
     void MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam);
-    // Plans the rows of the record measured last, `advance` its height.
-    void PlanTextWrap(int advance, int margin);
+    // Plans the rows of the record measured last, `advance` its height;
+    // `fill` fills every row (the last goes on in the next line).
+    void PlanTextWrap(int advance, int margin, bool fill);
+    // A plain line followed by another of its paragraph hands the words
+    // of its last row on to it: the paragraph flows on as one text.
+    std::string m_strWrapCarry, m_strWrapCarryNext; // taken, and handed on
+    int m_nWrapCarryRecord = -1; // m_nPassRecords of the line that left it
+    int m_nWrapCarryParam = 0;
+    bool m_bTakeWrapCarry = false; // the main line read next takes it
+    int m_nWrapJoined = 0;         // bytes the line read last took
+    // Whether the record after the file's position is a plain line of the
+    // same paragraph (unindented, same parameter); the file stays.
+    bool NextLineGoesOn(CStdioFile* pFile) const;
     // The pixel offset of a mark at a column of the record's lines.
     CPoint WrapOffset(int column, int pitch) const;
     // A record placed against the line above uses that line's rows.

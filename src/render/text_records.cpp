@@ -56,6 +56,20 @@ bool RecordReader::Line(int origin) {
         line[n] = '\n';
         line[n + 1] = 0;
     }
+    v.m_nWrapJoined = 0;
+    if (origin == 1 && v.m_bTakeWrapCarry && !v.m_strWrapCarry.empty()) {
+        // The words the line before handed on come first; two words of
+        // letters keep a blank between them.
+        std::string joined = v.m_strWrapCarry;
+        const unsigned char last = (unsigned char)joined.back(), first = (unsigned char)line[0];
+        if (last < 0x80 && first < 0x80 && first > ' ') joined += ' ';
+        const size_t room = kTextLineRoom - 1 - std::strlen(line);
+        if (joined.size() <= room) {
+            v.m_nWrapJoined = int(joined.size());
+            joined += line;
+            std::memcpy(line, joined.c_str(), joined.size() + 1);
+        }
+    }
     v.HideLineTailBeyondClick(dc, v.m_nNextLineY, origin);
     return true;
 }
@@ -261,6 +275,19 @@ static void TypesetRecordBody(RecordReader& r, int prevParam) {
     }
 }
 
+bool CPemroView::NextLineGoesOn(CStdioFile* pFile) const {
+    const long long at = pFile->Position();
+    if (at < 0) return false;
+    char header[kTextLineRoom] = {}, line[kTextLineRoom] = {};
+    const bool read =
+        pFile->ReadString(header, kHeaderRoom) && pFile->ReadString(line, kTextLineRoom);
+    pFile->Seek(at);
+    const unsigned char first = (unsigned char)line[0];
+    return read && header[0] == '1' && header[1] == '0' && header[2] &&
+           m_nRecParam == (header[2] >= '0' && header[2] <= '9' ? header[2] - '0' : -100) &&
+           first > ' ';
+}
+
 void CPemroView::MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) {
     m_textWrap = TextWrap();
     m_textWrap.record = m_nPassRecords;
@@ -279,12 +306,21 @@ void CPemroView::MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) 
     std::memcpy(line, m_szTextLine, sizeof line);
     std::memcpy(wide, m_szWideLine, sizeof wide);
     m_aWrapLines.clear();
+    // A plain line: it may take the words the line before handed on, and
+    // hand its own last row on to the next line of its paragraph.
+    const bool plain = m_nRecClass == 1 && m_nRecSubtype == 0 && m_nTextRevealMode == -1;
+    m_bTakeWrapCarry =
+        plain && m_nWrapCarryRecord == m_nPassRecords - 1 && m_nWrapCarryParam == m_nRecParam;
+    if (!m_bTakeWrapCarry) m_strWrapCarry.clear();
+    m_strWrapCarryNext.clear();
     m_bWrapMeasure = true;
     int margin = 0;
+    bool goesOn = false;
     {
         RecordReader r(*this, pDC, pFile);
         margin = r.M;
         TypesetRecordBody(r, nPrevParam);
+        goesOn = plain && !r.ended && NextLineGoesOn(pFile);
     }
     m_bWrapMeasure = false;
     const int advance = m_nNextLineY - textY;
@@ -297,7 +333,19 @@ void CPemroView::MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) 
     std::memcpy(m_szTextLine, line, sizeof line);
     std::memcpy(m_szWideLine, wide, sizeof wide);
     pFile->Seek(at);
-    PlanTextWrap(advance, margin);
+    PlanTextWrap(advance, margin, goesOn);
+    const TextWrap& w = m_textWrap;
+    if (goesOn && w.rows > 1 && m_aWrapLines.size() == 1) {
+        // The last row's words go on in the next line instead.
+        const WrapLine& l = m_aWrapLines[0];
+        const int from = w.breaks[w.rows - 1] - (l.pitch > 0 ? (l.x - margin) / l.pitch : 0);
+        if (from > 0 && size_t(from) < l.text.size()) {
+            std::string rest = l.text.substr(size_t(from));
+            while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+            m_strWrapCarryNext = rest;
+            --m_textWrap.rows;
+        }
+    }
     m_aWrapLines.clear();
 }
 
@@ -347,6 +395,11 @@ void CPemroView::TypesetTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) 
         RecordReader r(*this, pDC, pFile);
         TypesetRecordBody(r, nPrevParam);
     }
+    m_bTakeWrapCarry = false;
+    m_strWrapCarry.swap(m_strWrapCarryNext);
+    m_strWrapCarryNext.clear();
+    m_nWrapCarryRecord = m_strWrapCarry.empty() ? -1 : m_nPassRecords;
+    m_nWrapCarryParam = m_nRecParam;
     // The rows after the first push what follows down.
     if (!placed && m_textWrap.rows > 1)
         m_nNextLineY = PagePos(std::int64_t(m_nNextLineY) +

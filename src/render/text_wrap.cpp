@@ -78,7 +78,7 @@ void CPemroView::FollowTextWrap() {
     m_textWrap.record = m_nPassRecords;
 }
 
-void CPemroView::PlanTextWrap(int advance, int margin) {
+void CPemroView::PlanTextWrap(int advance, int margin, bool fill) {
     TextWrap plan;
     plan.margin = margin;
     plan.advance = advance;
@@ -151,7 +151,7 @@ void CPemroView::PlanTextWrap(int advance, int margin) {
         // A cut at `last` fills the row; a last row of a few characters
         // takes a few more from the row before.
         int last = start + room;
-        if (end - last < room / 4) last = std::max(least + 1, end - room / 4);
+        if (!fill && end - last < room / 4) last = std::max(least + 1, end - room / 4);
         int cut = -1;
         for (int pass = 0; pass < 2 && cut < 0; ++pass)
             for (int c = last; c > least; --c) {
@@ -188,7 +188,8 @@ std::vector<CPemroView::WrapPiece> CPemroView::WrapTextLine(int x, int y, int pi
     if (!text) return pieces;
     const std::string line(text);
     // The bytes a writer draws: never the line's last (its line end).
-    const size_t drawn = std::min<size_t>(line.empty() ? 0 : line.size() - 1, kMaxLineBytes);
+    const size_t drawn = std::min<size_t>(line.empty() ? 0 : line.size() - 1,
+                                          kMaxLineBytes + std::max(0, m_nWrapJoined));
     if (m_bWrapMeasure) {
         std::string bytes = line.substr(0, drawn);
         // A two-byte character at the end takes its trail byte along.
@@ -197,14 +198,19 @@ std::vector<CPemroView::WrapPiece> CPemroView::WrapTextLine(int x, int y, int pi
         return pieces;
     }
     const TextWrap& w = m_textWrap;
-    const bool wrapped = w.record == m_nPassRecords && (w.rows > 1 || w.base != 0);
+    // Cut in rows, placed against a cut line, or handing words on.
+    const bool handsOn = w.rows < kMaxWrapRows && w.breaks[w.rows] > 0;
+    const bool wrapped = w.record == m_nPassRecords && (w.rows > 1 || w.base != 0 || handsOn);
     if (!wrapped) {
         if (IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) pieces.push_back({x, y, line, 0});
         return pieces;
     }
     const int c0 = StartColumn(x, w.margin, pitch);
     for (int row = 0; row < w.rows; ++row) {
-        const int lo = w.breaks[row], hi = row + 1 < w.rows ? w.breaks[row + 1] : 1 << 20;
+        // The last row ends where the words handed on start, if any.
+        const int lo = w.breaks[row];
+        const int next = row + 1 < kMaxWrapRows ? w.breaks[row + 1] : 0;
+        const int hi = next > lo ? next : 1 << 20;
         // The characters whose first byte stands in the row's columns.
         size_t first = drawn, after = 0;
         for (size_t i = 0; i < drawn;) {

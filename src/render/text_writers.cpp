@@ -39,7 +39,7 @@ static void RunWriter(CPemroView& v, CDC* pDC, const WriterPlan& plan, int x, in
     for (const CPemroView::WrapPiece& piece : v.WrapTextLine(x, y, pitch, text)) {
         // The column mask of a fraction's minus signs goes with the piece.
         char mask[CPemroView::kWideLineSize];
-        const bool moved = piece.first > 0;
+        const bool moved = piece.first > 0 && piece.first < CPemroView::kWideLineSize - 1;
         if (moved) {
             std::memcpy(mask, v.m_szWideLine, sizeof mask);
             std::memset(v.m_szWideLine, ' ', sizeof mask - 1);

@@ -550,6 +550,7 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     m_nRecordIndex = 0;
     if (m_nTextRevealMode == -1) m_nRevealedCount = 1;
     m_textWrap = TextWrap(); // no row of the last pass's records
+    m_strWrapCarry.clear(), m_strWrapCarryNext.clear(), m_nWrapCarryRecord = -1;
     DrawFamilyHeading(pDC);
     const CRect clip = pDC->GetClipRect();
     pDC->SetClipRect(ClipAboveCut(pDC));
