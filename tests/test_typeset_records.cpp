@@ -358,8 +358,15 @@ TEST_F(TypesetTest, ParagraphCutShortByTheEndOfTheFile) {
 }
 
 TEST_F(TypesetTest, ColumnFarBeyondTheLine) {
+    Typeset(u8"164主\n700中000\n");
+    EXPECT_EQ(One(u8"中").x, M + 10 * 70);
+}
+
+// Past the window's right side (800) the entry starts the record's next row.
+TEST_F(TypesetTest, ColumnPastTheWindowStartsTheNextRow) {
     Typeset(u8"164主\n990中000\n");
-    EXPECT_EQ(One(u8"中").x, M + 10 * 99);
+    EXPECT_EQ(One(u8"中").x, M);
+    EXPECT_GT(One(u8"中").y, One(u8"主").y);
 }
 
 TEST_F(TypesetTest, NegativePaletteNumbersDrawInTheBodyColour) {

@@ -37,7 +37,7 @@ void CPemroView::BeginPassClickState() {
     m_bClickPass = !m_bPrintMode && (newPress || (IsContinuationPass() && m_bResumeClickPass));
     if (!m_bClickPass) return;
     m_nClickSerialSeen = m_nClickSerial;
-    if (newPress) m_bClickMet = FALSE, m_bPressedKnown = FALSE;
+    if (newPress) m_bClickMet = FALSE, m_bPressedKnown = FALSE, m_bClickFollowsButton = FALSE;
 }
 
 BOOL CPemroView::EndPassClickState() {
@@ -176,6 +176,15 @@ BOOL CPemroView::DrawButtonBox(CDC* pDC, int x, int y, int w, int h, const CStri
     if (m_pControlSink && m_bShowSelectionBox && IsFigureBandVisible())
         m_pControlSink->OnControl(CRect(x, y, x + w, y + h), 2, labelAt, label, font);
     LogShownButton(x, y, w, h);
+    if (m_bClickFollowsButton && m_bPressedKnown && label == m_strPressedLabel && !m_bPrintMode) {
+        // A font step moved the pressed button: the click moves into it.
+        m_bClickFollowsButton = FALSE;
+        const CPoint now = ScreenClickPoint();
+        if (!IsStoredClickInside(x, y, w, h)) {
+            m_ptClick.x += x + w / 2 - now.x;
+            m_ptClick.y += y + h / 2 - now.y;
+        }
+    }
     const BOOL lit = IsStoredClickInside(x, y, w, h);
     m_strTestedLabel = label, m_bLabelTested = TRUE;
     if (lit && m_bShowSelectionBox && (!m_bPressedKnown || label == m_strPressedLabel)) {

@@ -71,6 +71,7 @@ BOOL CPemroView::IsGraphBandVisibleAfter(int n) const {
 
 // Asked by every text writer before it writes a line at page y.
 BOOL CPemroView::IsTextLineVisible(int y) {
+    if (m_bWrapMeasure) return TRUE;   // a record measured, not written
     if (y >= kPageLimit) return FALSE; // the page is cut at the bound
     if (m_bPrintMode)
         return m_nClipTop - 10 < y && y < m_nClipBottom - (m_nClipBottom - m_nClipTop) / 18;

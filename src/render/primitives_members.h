@@ -232,6 +232,9 @@
     // labelled is lit, not one that a rebuilt column puts under the click.
     CString m_strPressedLabel;
     BOOL m_bPressedKnown = FALSE;
+    // A font step moves the buttons: the stored click goes with the one it
+    // pressed when that one is drawn next, so it stays lit.
+    BOOL m_bClickFollowsButton = FALSE;
     CString m_strTestedLabel; // the button whose hit is reported next
     BOOL m_bLabelTested = FALSE;
     void BeginPassClickState();

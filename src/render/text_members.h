@@ -14,6 +14,65 @@
     // Click-to-reveal: blanks the part of m_szTextLine not yet uncovered.
     void HideLineTailBeyondClick(CDC* pDC, int y, int origin);
 
+    // --- Rows of a record wrapped at the window's right side (text_wrap.cpp)
+    // The lines of a record share their columns (a formula's scripts stand
+    // over its letters), so a record too wide for the window is cut into
+    // rows at the same columns in all its lines, chosen where no line has a
+    // word or a character. Each row after the first starts at `indent`,
+    // one record advance below the row before.
+    static constexpr int kMaxWrapRows = 24;
+    struct TextWrap {
+        int rows = 1;    // rows of the record
+        int base = 0;    // the row the writers' y stands on
+        int advance = 0; // page pixels from row to row
+        int margin = 0;  // x of column 0
+        int indent = 0;  // first column of the rows after the first
+        int record = -1; // m_nPassRecords of the record it was planned for
+        int breaks[kMaxWrapRows] = {};
+    };
+    TextWrap m_textWrap;
+    // While a record is measured, the writers keep its lines here instead
+    // of writing them.
+    struct WrapLine {
+        int x, pitch;
+        std::string text; // the bytes a writer draws
+        int overhang;     // pixels its glyphs reach past their cells
+    };
+    bool m_bWrapMeasure = false;
+    std::vector<WrapLine> m_aWrapLines;
+    // One row's piece of a line as a writer draws it: its place, its bytes
+    // (with a line end) and where they start in the line.
+    struct WrapPiece {
+        int x, y;
+        std::string text;
+        int first;
+    };
+    // The pieces of a line written at (x, y) with `pitch`, each on a visible
+    // row; none while measuring (the line is kept, with how far its glyphs
+    // reach past their cells).
+    std::vector<WrapPiece> WrapTextLine(int x, int y, int pitch, const char* text,
+                                        int overhang = 0);
+    // Reads the record ahead (the file stands behind its header) and plans
+    // its rows; the file is put back where it stood.
+    void MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam);
+    // Plans the rows of the record measured last, `advance` its height;
+    // `fill` fills every row (the last goes on in the next line).
+    void PlanTextWrap(int advance, int margin, bool fill);
+    // A plain line followed by another of its paragraph hands the words
+    // of its last row on to it: the paragraph flows on as one text.
+    std::string m_strWrapCarry, m_strWrapCarryNext; // taken, and handed on
+    int m_nWrapCarryRecord = -1; // m_nPassRecords of the line that left it
+    int m_nWrapCarryParam = 0;
+    bool m_bTakeWrapCarry = false; // the main line read next takes it
+    int m_nWrapJoined = 0;         // bytes the line read last took
+    // Whether the record after the file's position is a plain line of the
+    // same paragraph (unindented, same parameter); the file stays.
+    bool NextLineGoesOn(CStdioFile* pFile) const;
+    // The pixel offset of a mark at a column of the record's lines.
+    CPoint WrapOffset(int column, int pitch) const;
+    // A record placed against the line above uses that line's rows.
+    void FollowTextWrap();
+
     // --- Text writers (text_writers.cpp) --------------------------------------
     void DrawTextStyle0(CDC* pDC, int x, int y, const char* text, int colour);
     void DrawTextStyle1(CDC* pDC, int x, int y, const char* text, int colour);

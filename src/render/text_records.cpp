@@ -56,6 +56,20 @@ bool RecordReader::Line(int origin) {
         line[n] = '\n';
         line[n + 1] = 0;
     }
+    v.m_nWrapJoined = 0;
+    if (origin == 1 && v.m_bTakeWrapCarry && !v.m_strWrapCarry.empty()) {
+        // The words the line before handed on come first; two words of
+        // letters keep a blank between them.
+        std::string joined = v.m_strWrapCarry;
+        const unsigned char last = (unsigned char)joined.back(), first = (unsigned char)line[0];
+        if (last < 0x80 && first < 0x80 && first > ' ') joined += ' ';
+        const size_t room = kTextLineRoom - 1 - std::strlen(line);
+        if (joined.size() <= room) {
+            v.m_nWrapJoined = int(joined.size());
+            joined += line;
+            std::memcpy(line, joined.c_str(), joined.size() + 1);
+        }
+    }
     v.HideLineTailBeyondClick(dc, v.m_nNextLineY, origin);
     return true;
 }
@@ -136,12 +150,16 @@ void RecordReader::RingList(int c, bool drawOnlyIfVisible) {
 }
 
 void RecordReader::Ring(int n, int c, int colour) {
-    // Rings belong to the text line: they move with it on printed pages.
-    const int yc = c - v.m_nPrintOffsetY;
+    if (v.m_bWrapMeasure) return;
+    // Rings belong to the text line: they move with it on printed pages,
+    // and to its row.
+    const CPoint row = v.WrapOffset(n - 1, W);
+    const int yc = c + row.y - v.m_nPrintOffsetY;
     const COLORREF cr = v.TextPaletteColour(colour);
     double t = 0;
     for (int k = 0; k < kRingSteps + 1 && t < 6.28; ++k, t += 0.02)
-        dc->SetPixel(M + int((std::cos(t) + n - 0.5) * W), yc + int(std::sin(t) * H / 5.0), cr);
+        dc->SetPixel(M + row.x + int((std::cos(t) + n - 0.5) * W), yc + int(std::sin(t) * H / 5.0),
+                     cr);
 }
 
 } // namespace typeset
@@ -222,6 +240,115 @@ static void TypesetPlacedPiece(RecordReader& r, int prevParam) {
     }
 }
 
+// The lines of one record, as its class lays them out.
+static void TypesetRecordBody(RecordReader& r, int prevParam) {
+    CPemroView& v = r.v;
+    switch (v.m_nRecClass) {
+    case 0: {
+        const double s = 1.3 + 0.2 * v.m_nRecSubtype;
+        if (v.m_bShowRecordText)
+            v.m_nNextLineY =
+                PagePos(std::int64_t(r.Y) + ToPixel((1.3 + v.m_dLineSpacing) * s * r.H));
+        if (r.Line(1))
+            v.DrawTextStyle3Scaled(r.dc, r.M, r.Y + v.m_nFontStep, s, s, v.m_szTextLine, r.P);
+        break;
+    }
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        TypesetParagraph(r);
+        break;
+    case 6:
+    case 8:
+        TypesetPlacedPiece(r, prevParam);
+        break;
+    case 9:
+        v.m_nNextLineY = r.Y;
+        if (r.Line(0))
+            v.DrawTextAtAngle(r.dc, v.m_nRecSubtype, r.M, r.Y - ((r.P + 1) * r.H) / 2,
+                              v.m_szTextLine, prevParam);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPemroView::NextLineGoesOn(CStdioFile* pFile) const {
+    const long long at = pFile->Position();
+    if (at < 0) return false;
+    char header[kTextLineRoom] = {}, line[kTextLineRoom] = {};
+    const bool read =
+        pFile->ReadString(header, kHeaderRoom) && pFile->ReadString(line, kTextLineRoom);
+    pFile->Seek(at);
+    const unsigned char first = (unsigned char)line[0];
+    return read && header[0] == '1' && header[1] == '0' && header[2] &&
+           m_nRecParam == (header[2] >= '0' && header[2] <= '9' ? header[2] - '0' : -100) &&
+           first > ' ';
+}
+
+void CPemroView::MeasureTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) {
+    m_textWrap = TextWrap();
+    m_textWrap.record = m_nPassRecords;
+    const long long at = pFile->Position();
+    if (at < 0 || !m_bShowRecordText) return;
+    // The record is read once without writing, then read again and written
+    // in the rows its lines need; what the reading changes is put back.
+    const int nextLineY = m_nNextLineY, textY = m_nTextY;
+    const int cls = m_nRecClass, subtype = m_nRecSubtype, param = m_nRecParam;
+    const int nextCls = m_nNextRecClass, nextSubtype = m_nNextRecSubtype,
+              nextParam = m_nNextRecParam;
+    const LOGFONT font = m_lfCurrent;
+    const double titleWidth = m_dTitleWidthScale, titleHeight = m_dTitleHeightScale;
+    char header[sizeof m_szRecordHeader], line[sizeof m_szTextLine], wide[sizeof m_szWideLine];
+    std::memcpy(header, m_szRecordHeader, sizeof header);
+    std::memcpy(line, m_szTextLine, sizeof line);
+    std::memcpy(wide, m_szWideLine, sizeof wide);
+    m_aWrapLines.clear();
+    // A plain line: it may take the words the line before handed on, and
+    // hand its own last row on to the next line of its paragraph.
+    const bool plain = m_nRecClass == 1 && m_nRecSubtype == 0 && m_nTextRevealMode == -1;
+    m_bTakeWrapCarry =
+        plain && m_nWrapCarryRecord == m_nPassRecords - 1 && m_nWrapCarryParam == m_nRecParam;
+    if (!m_bTakeWrapCarry) m_strWrapCarry.clear();
+    m_strWrapCarryNext.clear();
+    m_bWrapMeasure = true;
+    int margin = 0;
+    bool goesOn = false;
+    {
+        RecordReader r(*this, pDC, pFile);
+        margin = r.M;
+        TypesetRecordBody(r, nPrevParam);
+        goesOn = plain && !r.ended && NextLineGoesOn(pFile);
+    }
+    m_bWrapMeasure = false;
+    const int advance = m_nNextLineY - textY;
+    m_nNextLineY = nextLineY, m_nTextY = textY;
+    m_nRecClass = cls, m_nRecSubtype = subtype, m_nRecParam = param;
+    m_nNextRecClass = nextCls, m_nNextRecSubtype = nextSubtype, m_nNextRecParam = nextParam;
+    m_lfCurrent = font;
+    m_dTitleWidthScale = titleWidth, m_dTitleHeightScale = titleHeight;
+    std::memcpy(m_szRecordHeader, header, sizeof header);
+    std::memcpy(m_szTextLine, line, sizeof line);
+    std::memcpy(m_szWideLine, wide, sizeof wide);
+    pFile->Seek(at);
+    PlanTextWrap(advance, margin, goesOn);
+    const TextWrap& w = m_textWrap;
+    if (goesOn && w.rows > 1 && m_aWrapLines.size() == 1) {
+        // The last row's words go on in the next line instead.
+        const WrapLine& l = m_aWrapLines[0];
+        const int from = w.breaks[w.rows - 1] - (l.pitch > 0 ? (l.x - margin) / l.pitch : 0);
+        if (from > 0 && size_t(from) < l.text.size()) {
+            std::string rest = l.text.substr(size_t(from));
+            while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+            m_strWrapCarryNext = rest;
+            --m_textWrap.rows;
+        }
+    }
+    m_aWrapLines.clear();
+}
+
 void CPemroView::TypesetTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) {
     if (!pDC || !pFile) return;
     const int P = m_nRecParam;
@@ -259,35 +386,24 @@ void CPemroView::TypesetTextRecord(CDC* pDC, CStdioFile* pFile, int nPrevParam) 
         m_nTextRevealMode == -1 || (m_nTextRevealMode > -1 && m_nRecordIndex <= m_nRevealedCount);
     if (!revealed) return;
 
-    RecordReader r(*this, pDC, pFile);
-    switch (m_nRecClass) {
-    case 0: {
-        const double s = 1.3 + 0.2 * m_nRecSubtype;
-        if (m_bShowRecordText)
-            m_nNextLineY = PagePos(std::int64_t(r.Y) + ToPixel((1.3 + m_dLineSpacing) * s * r.H));
-        if (r.Line(1)) DrawTextStyle3Scaled(pDC, r.M, r.Y + m_nFontStep, s, s, m_szTextLine, P);
-        break;
+    const bool placed = m_nRecClass == 6 || m_nRecClass == 8 || m_nRecClass == 9;
+    if (placed)
+        FollowTextWrap();
+    else
+        MeasureTextRecord(pDC, pFile, nPrevParam);
+    {
+        RecordReader r(*this, pDC, pFile);
+        TypesetRecordBody(r, nPrevParam);
     }
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        TypesetParagraph(r);
-        break;
-    case 6:
-    case 8:
-        TypesetPlacedPiece(r, nPrevParam);
-        break;
-    case 9:
-        m_nNextLineY = r.Y;
-        if (r.Line(0))
-            DrawTextAtAngle(pDC, m_nRecSubtype, r.M, r.Y - ((P + 1) * r.H) / 2, m_szTextLine,
-                            nPrevParam);
-        break;
-    default:
-        break;
-    }
+    m_bTakeWrapCarry = false;
+    m_strWrapCarry.swap(m_strWrapCarryNext);
+    m_strWrapCarryNext.clear();
+    m_nWrapCarryRecord = m_strWrapCarry.empty() ? -1 : m_nPassRecords;
+    m_nWrapCarryParam = m_nRecParam;
+    // The rows after the first push what follows down.
+    if (!placed && m_textWrap.rows > 1)
+        m_nNextLineY = PagePos(std::int64_t(m_nNextLineY) +
+                               std::int64_t(m_textWrap.rows - 1) * (m_textWrap.advance));
     // A paragraph whose last part carried another parameter than the formula
     // parameter would leave the formula step in force for the rest of the
     // pass: the step belongs to this record only.

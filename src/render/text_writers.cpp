@@ -2,6 +2,7 @@
 // beside them the angled text, the plain wide line and the glyph bitmaps.
 #include "render/text_typeset.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace typeset;
@@ -29,17 +30,31 @@ constexpr WriterPlan kStyle14{14, 15, 14, 14, 0, false};
 
 } // namespace
 
-// Runs the passes of one writer when the current text line is visible.
+// Runs the passes of one writer on each visible row's piece of the line.
 static void RunWriter(CPemroView& v, CDC* pDC, const WriterPlan& plan, int x, int y,
                       const char* text, int colour) {
-    if (!pDC || !text || !v.IsTextLineVisible(v.m_nTextY - v.m_nPrintOffsetY)) return;
-    const int yc = y - v.m_nPrintOffsetY;
-    const int xc = x + plan.dx;
-    v.DrawScriptLinePass1(pDC, plan.pass1, xc, yc, text, colour);
-    if (plan.pass1Again >= 0) v.DrawScriptLinePass1(pDC, plan.pass1Again, xc, yc, text, colour);
-    v.DrawScriptLinePass2(pDC, plan.pass2, xc, plan.raisePass2 ? yc - v.m_nCharHeight / 10 : yc,
-                          text, colour);
-    v.DrawScriptLinePass3(pDC, plan.pass3, xc, yc, text, colour);
+    if (!pDC || !text) return;
+    const Metrics m(v);
+    const int pitch = plan.pass1 == 3 ? ToPixel(m.w0 * v.m_dTitleWidthScale) : m.w0;
+    for (const CPemroView::WrapPiece& piece : v.WrapTextLine(x, y, pitch, text)) {
+        // The column mask of a fraction's minus signs goes with the piece.
+        char mask[CPemroView::kWideLineSize];
+        const bool moved = piece.first > 0 && piece.first < CPemroView::kWideLineSize - 1;
+        if (moved) {
+            std::memcpy(mask, v.m_szWideLine, sizeof mask);
+            std::memset(v.m_szWideLine, ' ', sizeof mask - 1);
+            std::memcpy(v.m_szWideLine, mask + piece.first, sizeof mask - 1 - piece.first);
+        }
+        const char* t = piece.text.c_str();
+        const int yc = piece.y - v.m_nPrintOffsetY;
+        const int xc = piece.x + plan.dx;
+        v.DrawScriptLinePass1(pDC, plan.pass1, xc, yc, t, colour);
+        if (plan.pass1Again >= 0) v.DrawScriptLinePass1(pDC, plan.pass1Again, xc, yc, t, colour);
+        v.DrawScriptLinePass2(pDC, plan.pass2, xc, plan.raisePass2 ? yc - v.m_nCharHeight / 10 : yc,
+                              t, colour);
+        v.DrawScriptLinePass3(pDC, plan.pass3, xc, yc, t, colour);
+        if (moved) std::memcpy(v.m_szWideLine, mask, sizeof mask);
+    }
 }
 
 void CPemroView::DrawTextStyle0(CDC* pDC, int x, int y, const char* text, int colour) {
@@ -72,7 +87,7 @@ void CPemroView::DrawTextStyle14(CDC* pDC, int x, int y, const char* text, int c
 
 void CPemroView::DrawTextStyle3Scaled(CDC* pDC, int x, int y, double widthScale, double heightScale,
                                       const char* text, int colour) {
-    if (!pDC || !text || !IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) return;
+    if (!pDC || !text) return; // each row asks whether it shows
     m_dTitleWidthScale = widthScale;
     m_dTitleHeightScale = heightScale;
     RunWriter(*this, pDC, kStyle3, x, y, text, colour);
@@ -80,7 +95,7 @@ void CPemroView::DrawTextStyle3Scaled(CDC* pDC, int x, int y, double widthScale,
 
 void CPemroView::DrawTextRotated(CDC* pDC, int x, int y, const char* text, int colour,
                                  int escapementDegrees, int orientationDegrees) {
-    if (!pDC || !text || !IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) return;
+    if (!pDC || !text) return;
     const int escapement = m_lfCurrent.lfEscapement;
     const int orientation = m_lfCurrent.lfOrientation;
     m_lfCurrent.lfEscapement = 10 * escapementDegrees;
@@ -92,10 +107,9 @@ void CPemroView::DrawTextRotated(CDC* pDC, int x, int y, const char* text, int c
 
 void CPemroView::DrawTextAtAngle(CDC* pDC, int angleCode, int x, int y, const char* text,
                                  int colour) {
-    if (!pDC || !text || !IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) return;
+    if (!pDC || !text) return;
     const Metrics m(*this);
     const int escapement = m_lfCurrent.lfEscapement;
-    const int yc = y - m_nPrintOffsetY;
     if (angleCode <= 4) {
         m_lfCurrent.lfHeight = m.E;
         m_lfCurrent.lfWidth = m.w0;
@@ -110,11 +124,14 @@ void CPemroView::DrawTextAtAngle(CDC* pDC, int angleCode, int x, int y, const ch
         TextPaint paint(pDC, TextPaletteColour(colour));
         m_lfCurrent.lfWidth = m.w0;
         // Each character stands at its column of the unturned line.
-        LineWalk walk(text, x, m.w0, 0, m.C, 0, 0);
-        for (int i = 0; i < walk.End();) {
-            const int n = walk.CharBytes(i);
-            if (n > 0) PutTypesetText(pDC, walk.Plain(i), yc, walk.Ptr(i), n);
-            i += n == 2 ? 2 : 1;
+        for (const WrapPiece& piece : WrapTextLine(x, y, m.w0, text)) {
+            LineWalk walk(piece.text.c_str(), piece.x, m.w0, 0, m.C, 0, 0);
+            for (int i = 0; i < walk.End();) {
+                const int n = walk.CharBytes(i);
+                if (n > 0)
+                    PutTypesetText(pDC, walk.Plain(i), piece.y - m_nPrintOffsetY, walk.Ptr(i), n);
+                i += n == 2 ? 2 : 1;
+            }
         }
     }
     m_lfCurrent.lfEscapement = escapement;
@@ -124,26 +141,30 @@ void CPemroView::DrawTextAtAngle(CDC* pDC, int angleCode, int x, int y, const ch
 
 void CPemroView::DrawPlainTextLine(CDC* pDC, int x, int y, double widthScale, double heightScale,
                                    const char* text, int colour) {
-    if (!pDC || !text || !IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) return;
+    if (!pDC || !text) return;
     const Metrics m(*this);
-    const int yc = y - m_nPrintOffsetY;
     m_lfCurrent.lfWidth = ToPixel(m.w0 * widthScale);
     m_lfCurrent.lfHeight = ToPixel(m.E * heightScale);
     {
         CFontSelect font(pDC, m_lfCurrent);
         TextPaint paint(pDC, NonChineseTextColour(colour));
         m_lfCurrent.lfWidth = m.w0;
-        LineWalk walk(text, x, m.w0, 0, m.C, 0, 0);
-        for (int i = 0; i < walk.End();) {
-            const int n = walk.CharBytes(i);
-            const unsigned char c = walk.At(i);
-            if (n == 2) {
-                const int px = walk.At(i - 1) == '&' ? walk.Frac(i, 5, -2, 5) : walk.Plain(i);
-                PutTypesetText(pDC, px, yc, walk.Ptr(i), 2);
-            } else if (n == 1 && c != '&' && c != ' ') {
-                PutTypesetText(pDC, walk.Plain(i), yc, walk.Ptr(i), 1);
+        // A widened glyph reaches past its two cells.
+        const int overhang = ToPixel(2 * m.w0 * std::max(0.0, widthScale - 1.0));
+        for (const WrapPiece& piece : WrapTextLine(x, y, m.w0, text, overhang)) {
+            const int yc = piece.y - m_nPrintOffsetY;
+            LineWalk walk(piece.text.c_str(), piece.x, m.w0, 0, m.C, 0, 0);
+            for (int i = 0; i < walk.End();) {
+                const int n = walk.CharBytes(i);
+                const unsigned char c = walk.At(i);
+                if (n == 2) {
+                    const int px = walk.At(i - 1) == '&' ? walk.Frac(i, 5, -2, 5) : walk.Plain(i);
+                    PutTypesetText(pDC, px, yc, walk.Ptr(i), 2);
+                } else if (n == 1 && c != '&' && c != ' ') {
+                    PutTypesetText(pDC, walk.Plain(i), yc, walk.Ptr(i), 1);
+                }
+                i += n == 2 ? 2 : 1;
             }
-            i += n == 2 ? 2 : 1;
         }
     }
     m_lfCurrent.lfHeight = m_nCharHeight;

@@ -363,8 +363,13 @@ BOOL CPemroView::RunRecordLoop(CDC* pDC, CStdioFile* pFile, int nFontStepAtStart
         const int recordTop = m_nTextY;
         TypesetTextRecord(pDC, pFile, prevParam);
         // A sheet shows the lines that start above its last eighteenth.
+        // A record written in rows ends with its last row.
+        const int lastRow = m_textWrap.record == m_nPassRecords && m_textWrap.base == 0
+                                ? PagePos(std::int64_t(recordTop) +
+                                          std::int64_t(m_textWrap.rows - 1) * m_textWrap.advance)
+                                : recordTop;
         if (m_bShowRecordText && HasVisibleText(m_szTextLine))
-            m_nContentEnd = std::max(m_nContentEnd, PagePos(std::int64_t(recordTop) + 1));
+            m_nContentEnd = std::max(m_nContentEnd, PagePos(std::int64_t(lastRow) + 1));
         // Close the text record.
         prevParam = m_nRecParam;
         if (m_nRecParam == 3) m_nFontStep = nFontStepAtStart;
@@ -564,6 +569,8 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     }
     m_nRecordIndex = 0;
     if (m_nTextRevealMode == -1) m_nRevealedCount = 1;
+    m_textWrap = TextWrap(); // no row of the last pass's records
+    m_strWrapCarry.clear(), m_strWrapCarryNext.clear(), m_nWrapCarryRecord = -1;
     DrawFamilyHeading(pDC);
     const CRect clip = pDC->GetClipRect();
     pDC->SetClipRect(ClipAboveCut(pDC));

@@ -384,7 +384,8 @@ void CPemroView::BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam) {
 }
 
 void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam) {
-    if (!m_bTakeWalkPoints || !m_pWalkResume) return;
+    // Words handed on to the next line are not part of a point.
+    if (!m_bTakeWalkPoints || !m_pWalkResume || !m_strWrapCarry.empty()) return;
     WalkResumeStore& w = *m_pWalkResume;
     // Close together near the box, where the next sheet or scroll starts,
     // sparse far above it: a pass far down keeps few.

@@ -102,11 +102,13 @@ void CPemroView::OnPixelSize(int size) {
 
 void CPemroView::OnFontStep(int delta) {
     m_nFontStep = SteppedSize(m_nFontStep, delta, m_nCharHeight);
-    OnInitialUpdate(); // the scroll sizes follow the line height
+    m_bClickFollowsButton = m_bPressedKnown; // the pressed button stays lit
+    OnInitialUpdate();                       // the scroll sizes follow the line height
 }
 
 void CPemroView::OnFormulaFontStep(int delta) {
     m_nFormulaFontStep = SteppedSize(m_nFormulaFontStep, delta, m_nCharHeight);
+    m_bClickFollowsButton = m_bPressedKnown;
     OnInitialUpdate();
 }
 
