@@ -219,3 +219,33 @@ TEST(ClickBounds, RepeatedPressesBelowThePageStopAtTheBound) {
 }
 
 } // namespace
+
+// --- One page after another -----------------------------------------------------------
+
+// A page opened after a page whose figure spans 1e17 starts as in a fresh
+// window: a row of values with no figure before it is not written (no
+// figure is shown), and a figure with its row writes the same values in the
+// same places.
+TEST_F(LongPageTest, APageOpenedAfterAFarRangeDrawsAsInAFreshWindow) {
+    WriteScript("far", "700Curve(0.4,3,44,13,3,-1,0,1e17,1.0000001e17,-1e17,1e17,-3,3)\n"
+                       "700Print(4,1000,1e17,200,200,255)\n");
+    const std::string curve = "700Curve(0.4,3,44,13,3,-1,0,-3,3,-2,3,-3,3)\n";
+    const std::string row = "700Print(4,6,-1.7,200,200,255)\n";
+    for (const std::string& next : {row, curve + row}) {
+        WriteScript("next", next);
+        TextRecorder afterFar, fresh;
+        auto used = OpenTopic("far");
+        used->m_pTextSink = &afterFar;
+        used->ResetTopic(-1);
+        used->m_strTopicCode = "next";
+        Draw(used.get());
+        auto first = OpenTopic("next", &fresh);
+        EXPECT_TRUE(used->BackingImage() == first->BackingImage());
+        ASSERT_EQ(afterFar.pieces.size(), fresh.pieces.size());
+        for (size_t i = 0; i < fresh.pieces.size(); ++i) {
+            EXPECT_EQ(afterFar.pieces[i].text, fresh.pieces[i].text);
+            EXPECT_EQ(afterFar.pieces[i].x, fresh.pieces[i].x);
+        }
+        EXPECT_EQ(afterFar.frames.size(), fresh.frames.size());
+    }
+}
