@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -247,5 +249,31 @@ TEST_F(LongPageTest, APageOpenedAfterAFarRangeDrawsAsInAFreshWindow) {
             EXPECT_EQ(afterFar.pieces[i].x, fresh.pieces[i].x);
         }
         EXPECT_EQ(afterFar.frames.size(), fresh.frames.size());
+    }
+}
+
+// A text page of 230,000 lines (10.7 MB): a jump far down walks the records
+// above the box over several calls, each within the pass budget and the
+// record it ends on, and the page is drawn when they end.
+TEST_F(LongPageTest, EachCallOnALongTextPageStaysWithinTheBudget) {
+    std::string script;
+    for (int i = 0; i < 230000; ++i)
+        script += "107  The region lies between y=2-0.5x^2 and y=0.5x^2-1, line " +
+                  std::to_string(i) + "\n";
+    std::ofstream("data/t.txt", std::ios::binary) << script;
+    auto v = Page("t");
+    const int length = v->GetTotalSize().cy;
+    const double bound = std::chrono::duration<double>(CPemroView::PassBudget()).count() + 0.5;
+    for (double at : {0.5, 0.9, 0.3, 1.0}) {
+        SCOPED_TRACE(at);
+        v->ScrollToPosition(CPoint(0, int(length * at)));
+        v->Invalidate();
+        int calls = 0;
+        do {
+            const std::clock_t start = std::clock();
+            v->RenderPending();
+            EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, bound);
+        } while (v->HasPendingPaint() && ++calls < 50);
+        EXPECT_FALSE(v->HasPendingPaint());
     }
 }
