@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -219,3 +221,59 @@ TEST(ClickBounds, RepeatedPressesBelowThePageStopAtTheBound) {
 }
 
 } // namespace
+
+// --- One page after another -----------------------------------------------------------
+
+// A page opened after a page whose figure spans 1e17 starts as in a fresh
+// window: a row of values with no figure before it is not written (no
+// figure is shown), and a figure with its row writes the same values in the
+// same places.
+TEST_F(LongPageTest, APageOpenedAfterAFarRangeDrawsAsInAFreshWindow) {
+    WriteScript("far", "700Curve(0.4,3,44,13,3,-1,0,1e17,1.0000001e17,-1e17,1e17,-3,3)\n"
+                       "700Print(4,1000,1e17,200,200,255)\n");
+    const std::string curve = "700Curve(0.4,3,44,13,3,-1,0,-3,3,-2,3,-3,3)\n";
+    const std::string row = "700Print(4,6,-1.7,200,200,255)\n";
+    for (const std::string& next : {row, curve + row}) {
+        WriteScript("next", next);
+        TextRecorder afterFar, fresh;
+        auto used = OpenTopic("far");
+        used->m_pTextSink = &afterFar;
+        used->ResetTopic(-1);
+        used->m_strTopicCode = "next";
+        Draw(used.get());
+        auto first = OpenTopic("next", &fresh);
+        EXPECT_TRUE(used->BackingImage() == first->BackingImage());
+        ASSERT_EQ(afterFar.pieces.size(), fresh.pieces.size());
+        for (size_t i = 0; i < fresh.pieces.size(); ++i) {
+            EXPECT_EQ(afterFar.pieces[i].text, fresh.pieces[i].text);
+            EXPECT_EQ(afterFar.pieces[i].x, fresh.pieces[i].x);
+        }
+        EXPECT_EQ(afterFar.frames.size(), fresh.frames.size());
+    }
+}
+
+// A text page of 230,000 lines (10.7 MB): a jump far down walks the records
+// above the box over several calls, each within the pass budget and the
+// record it ends on, and the page is drawn when they end.
+TEST_F(LongPageTest, EachCallOnALongTextPageStaysWithinTheBudget) {
+    std::string script;
+    for (int i = 0; i < 230000; ++i)
+        script += "107  The region lies between y=2-0.5x^2 and y=0.5x^2-1, line " +
+                  std::to_string(i) + "\n";
+    std::ofstream("data/t.txt", std::ios::binary) << script;
+    auto v = Page("t");
+    const int length = v->GetTotalSize().cy;
+    const double bound = std::chrono::duration<double>(CPemroView::PassBudget()).count() + 0.5;
+    for (double at : {0.5, 0.9, 0.3, 1.0}) {
+        SCOPED_TRACE(at);
+        v->ScrollToPosition(CPoint(0, int(length * at)));
+        v->Invalidate();
+        int calls = 0;
+        do {
+            const std::clock_t start = std::clock();
+            v->RenderPending();
+            EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, bound);
+        } while (v->HasPendingPaint() && ++calls < 50);
+        EXPECT_FALSE(v->HasPendingPaint());
+    }
+}

@@ -377,6 +377,7 @@ BOOL CPemroView::RunRecordLoop(CDC* pDC, CStdioFile* pFile, int nFontStepAtStart
         m_lfCurrent = m_alfTextFont[0];
         ++m_nRecordIndex;
         if (m_nTextRevealMode == -1 && m_nTextY < m_nClipBottom) ++m_nRevealedCount;
+        if (WalkStopsAboveBox(pFile, prevParam)) return FALSE;
     }
     NoteWholeWalk();
     KeepScreenFigures();

@@ -41,6 +41,7 @@ void CPemroView::BeginPassBudget(CDC* pDC) {
     m_nPassFigure = 0;
     m_nPassScenes = 0;
     m_nStopFigure = -1;
+    m_bStopInWalk = false;
     m_bFigureSkipped = FALSE;
     m_bPassBudgeted = !m_bPrintMode && !pDC->IsPrinting() && !m_bAnsweringClick;
     // The passes of one render call share the budget; a pass run on its own
@@ -78,6 +79,13 @@ void CPemroView::StopPassInFigure() {
 
 void CPemroView::EndPassBudget() {
     m_bFigureSkipped = FALSE;
+    if (m_bStopInWalk) {
+        // Nothing of the box was drawn: the continuation draws all of it.
+        m_bStopInWalk = false;
+        m_bResumeClickPass = m_bClickPass;
+        RequestContinuation(m_rcPassClient);
+        return;
+    }
     if (m_nStopFigure < 0) return;
     m_nResumeFigure = m_nStopFigure;
     m_bResumeInFigure = m_bStopInFigure;

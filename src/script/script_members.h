@@ -60,7 +60,12 @@
     static void SetWalkResumeEnabled(bool enabled);
     static bool WalkResumeEnabled();
     void BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam);
-    void KeepWalkResumePoint(CStdioFile* pFile, int prevParam);
+    void KeepWalkResumePoint(CStdioFile* pFile, int prevParam, bool always = false);
+    // A budgeted screen pass whose budget ran out while it still walks the
+    // records above its box keeps a point here and stops; its continuation
+    // goes on from that point, so no call walks a long page all at once.
+    bool WalkStopsAboveBox(CStdioFile* pFile, int prevParam);
+    bool m_bStopInWalk = false; // this pass stopped above its box
     std::shared_ptr<WalkResumeStore> m_pWalkResume;
     bool m_bTakeWalkPoints = false; // this pass keeps resume points
     int m_nWalkPointTextY = 0;      // where the pass kept its last one

@@ -383,7 +383,7 @@ void CPemroView::BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam) {
     m_nWalkPointTextY = m_nTextY;
 }
 
-void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam) {
+void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam, bool always) {
     // Words handed on to the next line are not part of a point.
     if (!m_bTakeWalkPoints || !m_pWalkResume || !m_strWrapCarry.empty()) return;
     WalkResumeStore& w = *m_pWalkResume;
@@ -392,7 +392,9 @@ void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam) {
     const std::int64_t above = std::int64_t(BoxTopOnPage(*this)) - m_nTextY;
     const std::int64_t spacing = std::max<std::int64_t>(
         {1, (m_nClipBottom - m_nClipTop) / kPointsPerBox, above / kPointsPerBox});
-    if (std::int64_t(m_nTextY) - m_nWalkPointTextY < spacing || w.bytes > kMaxPointBytes) return;
+    if ((!always && std::int64_t(m_nTextY) - m_nWalkPointTextY < spacing) ||
+        w.bytes > kMaxPointBytes)
+        return;
     // Only where nothing of a figure is still to be written, and everything
     // before lies above this pass's box.
     const int reach = WalkReach(*this);
@@ -435,4 +437,19 @@ void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam) {
                (p.figureBoxes.size() + p.text3Cells.size()) * sizeof(CRect) +
                p.plotMaps.size() * sizeof(PlotMap);
     w.points.push_back(std::move(p));
+}
+
+bool CPemroView::WalkStopsAboveBox(CStdioFile* pFile, int prevParam) {
+    // The clock is read every few hundred records: a text record costs
+    // microseconds.
+    constexpr int kRecordsBetweenChecks = 256;
+    if (!m_bTakeWalkPoints || !m_pWalkResume || !m_bPassBudgeted || m_bRecordPrintFigures ||
+        m_nStopFigure >= 0 || m_nPassRecords % kRecordsBetweenChecks != 0 ||
+        PassBudgetLeft().count() > 0)
+        return false;
+    const size_t kept = m_pWalkResume->points.size();
+    KeepWalkResumePoint(pFile, prevParam, true);
+    if (m_pWalkResume->points.size() == kept) return false; // no point may stand here
+    m_bStopInWalk = true;
+    return true;
 }

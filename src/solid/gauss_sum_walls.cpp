@@ -7,9 +7,9 @@
 // it was.
 #include "view/view.h"
 
-#include "catalog/catalog_params.h"
 #include "catalog/surface_pass.h"
 #include "platform/key_hash.h"
+#include "solid/surface_inputs.h"
 #include "solid/wall_cover.h"
 
 #include <algorithm>
@@ -36,9 +36,6 @@ constexpr long kMaxCoverSamples = 200000;
 // with room for what lies between the samples.
 constexpr double kFlatFraction = 0.9 / 20;
 
-// Probe points across the scene and down the column, off the grids the
-// columns use: the surfaces and the region there stand for their state.
-constexpr int kProbesPerSide = 13;
 // Covers kept at most: both sums of a few scenes.
 constexpr size_t kKeptCovers = 1024;
 
@@ -68,25 +65,9 @@ CPemroView::WallCover KeptWallCover(CPemroView& v, bool prisms, double x, double
                   v.m_nProjOriginY, v.m_nAxisArrangement, v.m_nFuncF, v.m_nSurfaceUpper,
                   v.m_nSurfaceLower, int(v.m_bDrawInverted)})
         key.Add(n);
-    // The surfaces' and the region curves' own inputs, so that a change of a
-    // coefficient finds the cover afresh even where no probe would show it;
-    // the probes stand for what these do not name (expansions, profiles).
-    if (const CPemroView::SurfacePass* pass = v.m_pSurfacePass) key.Add(pass->coefs);
-    key.Add(v.m_nSurfaceEvalMode), key.Add(v.m_dDirP);
-    key.Add(v.m_adCoefF), key.Add(v.m_adCoefFExtra);
-    for (double d : {v.m_dAlphaF, v.m_dBetaF, v.m_dBreakF0, v.m_dBreakF1}) key.Add(d);
-    key.Add(catalog::CoefsB(v));
-    const auto probe = [&](double px, double py) {
-        key.Add(v.EvalSurfaceF(px, py, v.m_nSurfaceUpper));
-        key.Add(v.EvalSurfaceG(px, py, v.m_nSurfaceLower));
-        key.Add(v.EvalRegionFunction(px, py, v.m_nFuncF));
-    };
-    const double px = v.m_dXSpan / kProbesPerSide, py = v.m_dYSpan / kProbesPerSide;
-    for (int i = 0; i < kProbesPerSide; ++i)
-        for (int j = 0; j < kProbesPerSide; ++j)
-            probe(v.m_dXMin + (i + 0.382) * px, v.m_dYMin + (j + 0.618) * py);
+    solid::AddSurfaceInputs(&key, v);
     key.Add(rows.size());
-    for (double y : rows) key.Add(y), probe(x + 0.382 * cx, y + 0.618 * cy);
+    for (double y : rows) key.Add(y);
     static std::unordered_map<unsigned long long, CPemroView::WallCover> kept;
     const auto at = kept.find(key.Value());
     if (at != kept.end()) return at->second;

@@ -40,7 +40,6 @@ template <auto Member, std::size_t N> constexpr ArrayDefault Fill(const double (
 
 constexpr FieldDefault<int> kRefreshInts[] = {
     // Page pass and text reveal; a zero previous clip forces a full repaint.
-    {&V::m_bFigureVisible, 0},
     {&V::m_nCombineMode, 0},
     {&V::m_nRecordIndex, 500},
     {&V::m_nTextRevealMode, -1},
@@ -180,6 +179,28 @@ constexpr FieldDefault<int> kTopicInts[] = {
     {&V::m_nPlotOption2, 0},
     {&V::m_nPendingPlotOption1, 0},
     {&V::m_nPendingPlotOption2, 0},
+    // What the last page's figures left: a new page starts from the state of
+    // a fresh window, not drawing its annotations into the last plot.
+    {&V::m_bFigureVisible, 0},
+    {&V::m_nSequenceMode, -1},
+    {&V::m_bShowMean, 0},
+    {&V::m_bSavedShowMean, 0},
+    {&V::m_bShowVariance, 0},
+    {&V::m_bSavedShowVariance, 0},
+    {&V::m_nSidePanelWidth, 0},
+    // The plot rectangle and projection of the default boxes, so that
+    // nothing reading them before the first figure divides by zero.
+    {&V::m_nPlotLeft, 10},
+    {&V::m_nPlotRight, 400},
+    {&V::m_nPlotTop, 10},
+    {&V::m_nPlotBottom, 200},
+    {&V::m_nPlotWidth, 390},
+    {&V::m_nPlotHeight, 190},
+    {&V::m_nProjScaleX, 50},  // (bottom - top) / 4 of the 3-D box
+    {&V::m_nProjScaleY, 200}, // 2 (right - left) / 3
+    {&V::m_nProjScaleZ, 150}, // 3 (bottom - top) / 4
+    {&V::m_nProjOriginX, 300},
+    {&V::m_nProjOriginY, 250},
 };
 
 constexpr FieldDefault<double> kTopicDoubles[] = {
@@ -259,6 +280,7 @@ constexpr FieldDefault<double> kTopicDoubles[] = {
     {&V::m_dSignificance, 0.1},
     {&V::m_dSavedSignificance, 0.1},
     {&V::m_dRotationAngle, 0.0},
+    {&V::m_dDiffStep, 0.0001},
 };
 
 constexpr ArrayDefault kTopicArrays[] = {
@@ -349,7 +371,7 @@ void CPemroView::ResetTopic(int family) {
     m_bPencilHeld = FALSE;        // a new visit takes the pencil's planes from its script again
     m_setHtmlPagesOpened.clear(); // a new visit opens the topic's pages again
     m_setHtmlFilesOpened.clear();
-    ForgetFigureStates();         // and its figures start from its script
+    ForgetFigureStates(); // and its figures start from its script
     m_dIntervalA = m_dXMin;
     m_dIntervalB = m_dXMax;
     m_dSavedOdeP = m_dOdeP;

@@ -16,7 +16,8 @@ template <class T> struct FieldDefault {
 };
 
 // Fields that neither the full refresh nor the topic reset sets, and the
-// start values the first pass relies on before it measures the window.
+// start values the first pass relies on before it measures the window; they
+// keep their values for the life of the window.
 constexpr FieldDefault<int> kConstructorInts[] = {
     {&V::m_bPlotInverse, 0},
     {&V::m_bDrawSurfaceIntersection, 1},
@@ -41,19 +42,6 @@ constexpr FieldDefault<int> kConstructorInts[] = {
     {&V::m_nGraphTop, 100},
     {&V::m_nGraphBottom, 300},
     {&V::m_nGraphRight, 500},
-    // Plot rectangle and projection of the default boxes, so that nothing
-    // reading them before the first figure divides by zero.
-    {&V::m_nPlotLeft, 10},
-    {&V::m_nPlotRight, 400},
-    {&V::m_nPlotTop, 10},
-    {&V::m_nPlotBottom, 200},
-    {&V::m_nPlotWidth, 390},
-    {&V::m_nPlotHeight, 190},
-    {&V::m_nProjScaleX, 50},  // (bottom - top) / 4 of the 3-D box
-    {&V::m_nProjScaleY, 200}, // 2 (right - left) / 3
-    {&V::m_nProjScaleZ, 150}, // 3 (bottom - top) / 4
-    {&V::m_nProjOriginX, 300},
-    {&V::m_nProjOriginY, 250},
     // Record headers, answer blocks and text metrics before the first pass.
     {&V::m_nRecClass, 1},
     {&V::m_nRecSubtype, 0},
@@ -62,7 +50,6 @@ constexpr FieldDefault<int> kConstructorInts[] = {
     {&V::m_nNextRecSubtype, 0},
     {&V::m_nNextRecParam, 3},
     {&V::m_nAnswerBlock, -1},
-    {&V::m_nSequenceMode, -1},
     {&V::m_bBeforeFigure, 1},
     {&V::m_nNextLineY, 10},
     {&V::m_nBoxWidth, V::kDefaultBoxWidth},
@@ -77,7 +64,6 @@ constexpr FieldDefault<double> kConstructorDoubles[] = {
     {&V::m_dSpecificGravity, 1.5},
     {&V::m_dTitleWidthScale, 1.0},
     {&V::m_dTitleHeightScale, 1.0},
-    {&V::m_dDiffStep, 0.0001},
 };
 
 constexpr int kFigureBox3D[4] = {200, 500, 100, 300}; // left, right, top, bottom
@@ -105,8 +91,6 @@ CPemroView::CPemroView() {
     m_dDemoParam = 0.0;
 
     std::copy(std::begin(kScriptKeywords), std::end(kScriptKeywords), m_apszKeyword);
-    m_nOdeOrder = 1;
-    m_bPlotInverse = 0;
     // The constant is written with these seven digits on purpose: densities
     // and tables computed with it are what the pages show.
     m_dInvSqrt2Pi = 1.0 / std::sqrt(6.283192);
