@@ -259,17 +259,21 @@ TEST_F(FigureTest, NoTextOrBoxFarOffScreen) {
 
 // --- Differentiation, curvature and chord ------------------------------------------------
 
+// The rows keep inside the frame, whose top is a text height (18) and a
+// pixel over the plot's (50): the first row's box (12 high, 3 · 18/5 + 2)
+// from 33, nominal 50 − 29 = 21; the second a pixel below it from 46,
+// nominal 50 − 8 = 42 (offsets scale by 12/20).
 TEST_F(FigureTest, ChordLengthButtonsScaleOncePerClick) {
-    PressButton(350, 12, 20); // "弦长增"
+    PressButton(350, 21, 20); // "弦长增"
     Run(&CPemroView::CmdChord, "Chord(1000,0.5,255,0,0,0,255,0)");
     EXPECT_DOUBLE_EQ(view->m_dStepH, 0.125);
     Repaint();
     Run(&CPemroView::CmdChord, "Chord(1000,0.5,255,0,0,0,255,0)");
     EXPECT_DOUBLE_EQ(view->m_dStepH, 0.125);
-    PressButton(350, 12, 20);
+    PressButton(350, 21, 20);
     Run(&CPemroView::CmdChord, "Chord(1000,0.5,255,0,0,0,255,0)");
     EXPECT_DOUBLE_EQ(view->m_dStepH, 0.15625);
-    PressButton(350, 36, 20); // "弦长减"
+    PressButton(350, 42, 20); // "弦长减"
     Run(&CPemroView::CmdChord, "Chord(1000,0.5,255,0,0,0,255,0)");
     EXPECT_DOUBLE_EQ(view->m_dStepH, 0.125);
 }

@@ -67,10 +67,13 @@ TEST_F(LineTest, LINE2IgnoresTheSignOfV) {
     EXPECT_GT(CountIn(kRed, 248, 98, 253, 103), 0);      // (2, 1.5) lies on it
 }
 
+// θ增's box keeps inside the frame, whose top is a text height (18) and a
+// pixel over the plot's (50): from 33, nominal 50 − 29 = 21 (offsets scale
+// by the 12-pixel button's 12/20).
 TEST_F(LineTest, LINE2AngleButtonActsOncePerClick) {
     view->m_bLoadScriptSettings = 0; // the user's angle stays
     view->m_dRotationAngle = 1.0;
-    PressButton(350, 12, 20); // "θ增"
+    PressButton(350, 21, 20); // "θ增"
     Run(&CPemroView::CmdLINE2, "LINE2(1.5,1,0,1,255,0,0)");
     EXPECT_DOUBLE_EQ(view->m_dRotationAngle, 1.1);
     Repaint();
@@ -82,7 +85,7 @@ TEST_F(LineTest, LINE2AngleButtonActsOncePerClick) {
 TEST_F(LineTest, LINE2StartsFromTheScriptAngleAndHoldsThePressedOne) {
     Run(&CPemroView::CmdLINE2, "LINE2(1.5,1,0,1,255,0,0)");
     EXPECT_DOUBLE_EQ(view->m_dRotationAngle, 1.57);
-    PressButton(350, 12, 20);
+    PressButton(350, 21, 20); // "θ增", as above
     Run(&CPemroView::CmdLINE2, "LINE2(1.5,1,0,1,255,0,0)");
     EXPECT_DOUBLE_EQ(view->m_dRotationAngle, 1.67);
     Repaint();

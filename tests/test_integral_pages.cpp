@@ -332,8 +332,12 @@ TEST_F(ScratchIntegralTest, DomainxyShowsTheLimitsOfTheInnerIntegral) {
     view->m_dCursorX = 1.1;
     Repaint();
     EXPECT_FALSE(ShowsAtWorld(0.5, 0.25, u8"y的下限", text));
-    EXPECT_TRUE(ShowsAtWorld(view->m_dXMin + 0.05 * view->m_dXSpan, view->m_dYMax, u8"选区域中的点",
-                             view->m_crCurveSetting));
+    // The hint at the plot's top, right of the y axis (x = 0) that rises there.
+    bool hint = false;
+    for (int x = WorldPixel(*view, 0, 0).x + 1; !hint && x < view->m_nPlotRight; ++x)
+        hint = ShowsString(*view, x, view->m_nPlotTop, u8"选区域中的点", view->m_crCurveSetting,
+                           CRect(x - 10, view->m_nPlotTop - 60, x + 200, view->m_nPlotTop + 60));
+    EXPECT_TRUE(hint);
 }
 
 TEST_F(ScratchIntegralTest, DomainxyYTypeButtonTurnsTheLimitsAcross) {

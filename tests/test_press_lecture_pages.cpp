@@ -19,8 +19,10 @@ PRESS_TABLE(LecturePresses, TheLineAndPlanePages) {
          "255,128,0;;255,128,0;;!255,128,0;;0,150,255",
          "py: the foot's dot, on the plane; the script: P0's dot at (2, 2, 2.6), none where y and "
          "z swap, filled in the fill colour"},
-        {"356", "", "at3@0,0,3;;at3@0,0.9,3;;at3@0,1.8,3",
-         "m=;;n=;;p=", "hand: the direction numbers at y = 0, 0.3 and 0.6 of the span 3, top left"},
+        {"356", "", "at3@0,0.2,3;;at3@0,0.9,3;;at3@0,1.8,3", "m=;;n=;;p=",
+         "hand: the direction numbers at y = 0, 0.3 and 0.6 of the span 3, top left; m right of "
+         "the z axis's tip (0, 0, 3) and its name: 8 + 1.5 · 14 + 3 = 32 px (the name half the "
+         "28-px string font wide), 3/480 a pixel in y"},
         {"356", "", "%m=", "255,128,0", "hand: the direction numbers in the pen colour"},
         {"356", "n增", "%n=", "255,128,0", "hand"},
         {"356", "", "%p=", "255,128,0", "hand"},

@@ -32,10 +32,12 @@ PRESS_TABLE(SeriesPresses, EveryButtonOfTheSeriesPages) {
         {"317", "n增加*6", "级数项数n=;;rgb3@-0.3,0,0.09", "5;;255,96,96",
          "hand: at most 5; the polynomial is x² − y² itself, its top at (−0.3, 0) in red toward "
          "200 by 1 − (0.09 + 2.5)/5"},
-        {"317", "n减少", "级数项数n=;;at3@-1.5,-1.35,2.25;;at3@1.5,-1.5,-2",
+        {"317", "n减少", "级数项数n=;;at3@-1.5,-1.35,2.25;;at3@1.5,-1.8,-3.2778",
          "4;;级数项数n=;;在底面上选一点",
-         "hand: 5 − 1; the order at (x min, y min + 0.05·Dy, z max − 0.05·Dz), the prompt at "
-         "(x max, y min, z min + 0.1·Dz)"},
+         "hand: 5 − 1; the order at (x min, y min + 0.05·Dy, z max − 0.05·Dz); the prompt at "
+         "the figure's left, 720/3 − 0.4 · 480 = 48 px (0.3 in y) left of the front corner, "
+         "under the tick values there, 3 · 42/5 = 25 px (their font) + 3 below z min − Dz/15: "
+         "z = −2.5 − 1/3 − 28 · 5/315"},
         {"317", "n减少*2", "级数项数n=", "2", "hand: 5 − 3"},
         {"317", "n增加", "级数项数n=", "3", "hand: 2 + 1"},
         {"317", "n减少*6|^0.9,-0.9,-2.5", "级数项数n=;;rgb3@1.3,-0.9,0.72", "1;;255,71,71",
@@ -102,10 +104,10 @@ PRESS_TABLE(SeriesPresses, TheMixedFactorOfTheQuadraticApproximation) {
               {
                   {"2100", "",
                    "k=;;△=;;at3@-1.5,-1.35,2.25;;at3@-1.5,-1.35,1.75;;"
-                   "at3@1.5,-1.5,-2",
+                   "at3@1.5,-1.8,-3.2778",
                    "0.5000;;1.7500;;k=;;△=;;在底面上选一点",
                    "hand: 4 − 1.5²; k at (x min, y min + 0.05·Dy, z max − 0.05·Dz), △ 0.1·Dz "
-                   "under it, the prompt at (x max, y min, z min + 0.1·Dz)"},
+                   "under it, the prompt under the front corner's tick values as on 317"},
                   {"2100", "k减少*2", "k=;;△=", "0.3000;;3.1900", "hand: 4 − 0.9²"},
                   {"2100", "k增加*7", "k=;;△=", "1.0000;;-5.0000", "hand: 4 − 3²"},
               });

@@ -116,9 +116,10 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
         {"321", "关闭投影", "?打开投影", "", "hand: the switch turns"},
         {"321", "打开投影", "?关闭投影;;ati@0.1,2", ";;y",
          "hand: and back; the inset's y named at its axis's top, 8 px (0.1 of x's span 4) right"},
-        // The sums' read-out at (−2, −1.92, 4.444), its first letter a little right and below.
-        {"321", "近似和|@0,0,0", "rgb3@-2,-1.796,4.329", "0,255,255", "hand: the volume's"},
-        {"321", "高斯和|@0,0,0", "rgb3@-2,-1.796,4.329", "0,255,255", "hand: the Gauss integral's"},
+        // The sums' read-out at (−2, −0.533, 4.444), right of the z axis's tip (the
+        // step rows' table), its first letter a little right and below.
+        {"321", "近似和|@0,0,0", "rgb3@-2,-0.409,4.329", "0,255,255", "hand: the volume's"},
+        {"321", "高斯和|@0,0,0", "rgb3@-2,-0.409,4.329", "0,255,255", "hand: the Gauss integral's"},
     });
 }
 
@@ -311,8 +312,7 @@ PRESS_TABLE(SolidViewPresses, SpaceLinesEndWhereTheyShould) {
         {"343", "", "rgb3@0.0707,0.2121,0.375", "255,128,0", "py: the arc of φ, (u + v)/√2"},
         {"343", "", "rgb3@0.2121,0.0707,0.375", "!255,128,0", "py: not toward (y0, x0)"},
         {"343", "体元", "rgb3@0.3492,1.549,0.9109", "255,128,0", "py: the far φ edge, outside"},
-        {"343", "", "rgb3@0.4379,1.5716,0.8304;;rgb3@0.2775,0.8326,1.6065",
-         "255,128,0;;0,255,255",
+        {"343", "", "rgb3@0.4379,1.5716,0.8304;;rgb3@0.2775,0.8326,1.6065", "255,128,0;;0,255,255",
          "py: the lower θ edge, outside; the shell's outer φ arc at θ0 = atan 3, r0 + dr = √1.6 + "
          "0.1·√32 = 1.8306, φ 0.5, in the curve slot"},
         {"343", "dφ增*3", "rgb3@0.4571,1.6406,0.6713", "255,128,0", "py: the θ edge lowered"},
@@ -493,10 +493,11 @@ PRESS_TABLE(SolidViewPresses, TheQuadraticFormsDiscriminant) {
     RunScript("700DATA1(0,0.5,0.6,-0.4,0,0,0,)\n"
               "700Surf(0.8,6,36,10,1,0,0,-1.5,1.5,-1.5,1.5,-2.5,2.5,22,-1,0,0,0,1,1)\n",
               {
-                  {"2101", "",
-                   "b^2-ac=;;at3@-1.5,-1.2,1.5;;a=;;b=;;c=;;at3@-1.5,-0.3,2.5",
+                  {"2101", "", "b^2-ac=;;at3@-1.5,-0.4,1.5;;a=;;b=;;c=;;at3@-1.5,-0.3,2.5",
                    "0.560;;b^2-ac=;;0.50;;0.60;;-0.40;;b=",
-                   "hand: 0.6² + 0.5 × 0.4; at x min, y min + 0.1 · 3, z max − 0.2 · 5; the "
+                   "hand: 0.6² + 0.5 × 0.4; at x min, z max − 0.2 · 5, right of the z axis's "
+                   "tip (0, 0, 2.5): 1.5 · 480/3 − 0.4 · 480/2 = 144 px right of (x min, y min), "
+                   "the read-out 8 + 1.5 · 14 + 3 = 32 px past it, y = −1.5 + 176 · 3/480; the "
                    "curve's a, b, c as given, b not doubled; b at y min + 0.4 · 3, z max"},
               });
     // The dome z = 1 − x² − y² in a box of x from −4 to 4: the x axis comes out of it past
@@ -510,7 +511,9 @@ PRESS_TABLE(SolidViewPresses, TheQuadraticFormsDiscriminant) {
     RunScript("700DATA1(0,0.5,0.6,-0.4,0,0,0,)\n"
               "700Surf(0.8,6,36,10,1,0,0,-3,3,-1.5,1.5,-2.5,2.5,22,-1,0,0,0,1,1)\n",
               {
-                  {"2101", "", "at3@-3,-1.2,1.5", "b^2-ac=", "hand: x min, y −1.2, z 1.5"},
+                  {"2101", "", "at3@-3,-0.4,1.5", "b^2-ac=",
+                   "hand: x min, z 1.5, right of the z axis's tip: 1.5 · 480/3 − 0.4 · 480/2 "
+                   "+ 32 px right of (x min, y min) as before, y −0.4"},
               });
 }
 

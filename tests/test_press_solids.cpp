@@ -67,9 +67,10 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"364", "前移", "=m", "0.7", "hand: 0.55 + 0.15"},
         {"364", "open|关闭投影",
          "gap@Meshx:>增加;;gap@恢复>打开投影;;gap@打开投影>增加;;at3@1.5,-1.925,1.582",
-         "35:0;;1:0;;30:0;;1.25",
+         "35:0;;-1:0;;32:0;;1.25",
          "hand: the character height 42: the caption 5 · 42/6 over the density buttons at the "
-         "frame's top T; 恢复 at T − 42/2 − 10, the projection's toggle a pixel lower; the z tick "
+         "frame's top T; 恢复 at T − 42/2 − 10, the projection's toggle its height 3 · 42/5 + 2 "
+         "= 27 and 5 more over T (below T − 42 + 2), a pixel higher; the z tick "
          "1.25's value 42 + 26 px (3/480 a pixel in y) left of the box's edge and half a "
          "character (5/316 a pixel in z) above its tick"},
         {"342", "", "=p", "0.05", "hand: 0 brought up to 0.05"},
@@ -90,9 +91,11 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"359", "λ增", "λ=;;at3@-1.5,-1.5,2.5",
          "5.100;;λ=", "hand: the start-up λ = 5, + 0.1; written at (x min, y min, z max)"},
         {"359", "λ减*3", "λ=", "4.800", "hand: 5.1 − 3 × 0.1"},
-        {"321", "近似和", "体积近似值:;;at3@-2,-1.92,4.4444", "30.941;;体积近似值:",
+        {"321", "近似和", "体积近似值:;;at3@-2,-0.5333,4.4444", "30.941;;体积近似值:",
          "py: the midpoints of 38² cells of side 3/38 under 4 − x²/2 − y²/4; hand: at x min, "
-         "y min + 4/50, z max − 5/9"},
+         "z max − 5/9, right of the z axis's tip (0, 0, 5): that lies 2 · 480/4 − 0.4 · 480/2 "
+         "= 144 px right of (x min, y min), the read-out 8 + 1.5 · 14 + 3 = 32 px past it (its "
+         "name half the 28-px string font wide), y = −2 + 176 · 4/480"},
         {"321", "", "rgb3@-1.4211,1.5,1", "0,0,255",
          "hand: the front prisms' upright edges in palette slot ⌊19 (x + 2)/4⌋, 2 (blue) where "
          "the first two cells meet, x = −1.5 + 3/38"},

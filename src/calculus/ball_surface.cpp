@@ -304,10 +304,14 @@ void CPemroView::BallSurfaceLabels(CDC* pDC) {
     const double worldPerPixel = x1 != x0 ? (ys[1] - ys[0]) / (x1 - x0) : 0.0;
     double shifted[3] = {ys[0], ys[1], ys[2]};
     for (int col = 1; col < 3; ++col) shifted[col] += (at[col] - columnX(ys[col])) * worldPerPixel;
+    // The three columns stay as laid out: a value moved off one would push
+    // the column beside it down a row.
+    m_bValueLabelsInColumns = true;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             DrawLabelValue3D(pDC, x, shifted[col], m_dZMax - (0.01 + 0.1 * row) * Dz,
                              Gbk(rows[row][col].text), 3, rows[row][col].value, c);
+    m_bValueLabelsInColumns = false;
 }
 
 void CPemroView::BallSurfaceButtons(CDC* pDC) {

@@ -7,6 +7,7 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -95,6 +96,24 @@ inline int RowYNotAbove(const CPemroView& v, int nominalY, int top) {
     };
     int y = nominalY;
     while (drawn(y) < top && y < v.m_nPlotTop) ++y;
+    return y;
+}
+
+// The nominal y of a row of a step-button column at a 2-D figure's top:
+// its drawn box stays inside the frame (2 below the frame's top, for the
+// button's own frame) and, given the nominal y of the row above, below
+// that row's box.
+inline int FrameRowY(const CPemroView& v, int nominalY, int aboveNominalY = INT_MIN) {
+    constexpr int kMaxRowMove = 4096; // pixels a row moves down at most
+    constexpr int kRowGap = 1;        // as ButtonRowBelow: the frames may overlap, the boxes not
+    const int bh = std::max(1, v.ButtonHeight());
+    const auto drawn = [&](int y) {
+        return v.m_nPlotTop + int(std::int64_t(bh) * (y - v.m_nPlotTop) / 20);
+    };
+    int top = v.m_nPlotTop - v.m_nBaseCharHeight - 1 - v.PlotTopPush() + 2;
+    if (aboveNominalY != INT_MIN) top = std::max(top, drawn(aboveNominalY) + bh + kRowGap);
+    int y = nominalY;
+    for (int k = 0; k < kMaxRowMove && drawn(y) < top; ++k) ++y;
     return y;
 }
 

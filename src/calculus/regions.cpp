@@ -26,6 +26,8 @@ constexpr COLORREF kPolarFill = RGB(0, 155, 155);
 // Points of each piece of a polar region's outline for its fill.
 constexpr int kOutlinePoints = 400;
 constexpr int kDotRadius = 3;
+// The y axis's name stands this far right of the axis.
+constexpr int kAxisNameDx = 8;
 
 bool IsBlankLabel(const CString& label) {
     return label == " ";
@@ -89,6 +91,30 @@ void DrawLabelToward(CPemroView& v, CDC* pDC, double x, double y, double ux, dou
     }
     v.m_lfCurrent.lfHeight = v.m_nFontStep + v.m_nCharHeight;
     v.m_lfCurrent.lfWidth = v.m_nFontStep / 2 + v.m_nCharWidth;
+}
+
+// The hint over the element stands at the plot's top left; where the y axis
+// and its name rise through that place, right of them (left of the axis
+// where the right side has no room).
+void DrawRegionHint(CPemroView& v, CDC* pDC) {
+    const CString text = Gbk(u8"选区域中的点");
+    double x = v.m_dXMin + 0.05 * v.m_dXSpan;
+    const int width = v.m_nPlotRight - v.m_nPlotLeft;
+    if (pDC && v.m_dXMin < 0 && 0 < v.m_dXMax && width > 0) {
+        const double perX = width / v.m_dXSpan;
+        const CFontSelect font(pDC, v.PlainStringFont(FALSE, v.m_nLabelZoom));
+        const int w = int(pDC->GetTextExtent(text).cx), name = int(pDC->GetTextExtent("y").cx);
+        // Plot pixels: the string is written 2 right of its point.
+        const double left = 0.05 * width + 2, axis = -v.m_dXMin * perX;
+        const double past = axis + kAxisNameDx + 2 * name + 2;
+        if (left < past && left + w > axis - 3) {
+            if (past + w < width - 2)
+                x = (past - 2) / perX + v.m_dXMin;
+            else if (w + 6 < axis)
+                x = (axis - 3 - w - 2) / perX + v.m_dXMin;
+        }
+    }
+    v.DrawStringWorld(pDC, x, v.m_dYMax, text, v.m_crCurveSetting);
 }
 
 } // namespace
@@ -205,9 +231,7 @@ void CPemroView::DrawDomainxy(CDC* pDC, double a, double b, CString label1, CStr
         }
     }
     // The hint over the element, which may reach the plot's top.
-    if (k >= 2)
-        DrawStringWorld(pDC, m_dXMin + 0.05 * m_dXSpan, m_dYMax, Gbk(u8"选区域中的点"),
-                        m_crCurveSetting);
+    if (k >= 2) DrawRegionHint(*this, pDC);
     if (HitTestGraphRegion(1)) DrawUserShapes(pDC, 0);
 }
 
@@ -246,9 +270,7 @@ void CPemroView::FillPolarRegion(CDC* pDC, const double* r, const double* theta,
 
 void CPemroView::DrawDomainr(CDC* pDC, double a, double b, CString label1, CString label2) {
     const int k = m_nOdeMethodFamily;
-    if (k >= 2)
-        DrawStringWorld(pDC, m_dXMin + 0.05 * m_dXSpan, m_dYMax, Gbk(u8"选区域中的点"),
-                        m_crCurveSetting);
+    if (k >= 2) DrawRegionHint(*this, pDC);
     const int zoom = std::max(m_nLabelZoom, 0);
     double h = (b - a) * kPolarStep / (zoom + 1);
     // An empty interval has no step; a huge zoom gets the finest bounded one.

@@ -11,6 +11,7 @@
 #include "platform/real_steps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -188,9 +189,11 @@ BOOL CPemroView::IsClickOnClassicalColumn() const {
 
 BOOL CPemroView::ClassicalButton(CDC* pDC, int i, const char* utf8Label, int x) {
     // Rows scale from the plot's top, which lifts the first of tall buttons
-    // (a large font) over the frame's top edge: it keeps its frame inside.
-    const int frameTop = m_nPlotTop - m_nBaseCharHeight - 1 - PlotTopPush();
-    const int y = calculus::RowYNotAbove(*this, m_nFigureTop + kButtonRow * i, frameTop + 2);
+    // (a large font) over the frame's top edge: it keeps its frame inside,
+    // and each row below keeps below the one above as it moves.
+    int y = INT_MIN;
+    for (int row = 0; row <= std::max(0, i); ++row)
+        y = calculus::FrameRowY(*this, m_nFigureTop + kButtonRow * row, y);
     return TextButton(pDC, x, y, Gbk(utf8Label));
 }
 

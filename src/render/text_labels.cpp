@@ -657,6 +657,17 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
             const CRect inset(m_nInsetLeft, m_nInsetTop, m_nInsetRight, m_nInsetBottom);
             if (!box.Intersect(inset).IsRectEmpty()) py = m_nInsetBottom + 2;
         }
+        // A read-out at the box's top (the corner over the origin) would
+        // hide the z axis's tip and its name: it stands right of them.
+        CRect zAxis;
+        if (n > 0 && m_bFigure3D && !m_bValueLabelsInColumns && SceneZAxisKeepOut(&zAxis)) {
+            const CFontSelect font(pDC, m_lfCurrent);
+            const CSize name = pDC->GetTextExtent(label);
+            const CSize number = pDC->GetTextExtent(FormatDecimals(decimals, value));
+            const CRect box(px, py, px + std::max<int>(name.cx, offset + number.cx),
+                            py + std::max<int>(name.cy, number.cy));
+            if (!box.Intersect(zAxis).IsRectEmpty()) px = zAxis.right + 1;
+        }
         const bool again = n > 0 && m_bHoldValueLabels &&
                            HoldsLabelValue(*this, px, py, label, FormatDecimals(decimals, value));
         if (n > 0 && !again) py = BelowHeldValueLabels(pDC, px, py, label, offset, decimals, value);

@@ -156,6 +156,9 @@
     std::vector<HeldValuePiece> m_aHeldValuePieces;
     bool m_bHoldValueLabels = false;
     void HoldValueLabels() { m_bHoldValueLabels = true; }
+    // A table of read-outs laid out in columns of its own keeps them there
+    // (no read-out leaves its column for the z axis's tip).
+    bool m_bValueLabelsInColumns = false;
     // Writes the waiting pieces in the order they came; holding goes on.
     void WriteHeldValueLabels();
     // The same, and the figure's axis names after them.

@@ -11,6 +11,7 @@
 #include "script/script_args.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -102,9 +103,11 @@ void CPemroView::DifferentiationButtons(CDC* pDC) {
     const int x = m_nFigureRight - 40;
     // The buttons straddle the frame's right edge; the frame widens to hold them.
     calculus::FrameMarginForColumn(*this, pDC, x, {u8"|△x|增", u8"|△x|减", u8"△x正", u8"△x负"});
+    int above = INT_MIN;
     for (const StepButton& b : kDifferentiationButtons) {
-        if (!TextButtonInPlot(pDC, x, m_nFigureTop + b.dy, 60, 20, Gbk(b.label), m_crCurveSetting))
-            continue;
+        const int y = calculus::FrameRowY(*this, m_nFigureTop + b.dy, above);
+        above = y;
+        if (!TextButtonInPlot(pDC, x, y, 60, 20, Gbk(b.label), m_crCurveSetting)) continue;
         if (b.sign != 0)
             m_nDeltaXSign = b.sign;
         else
@@ -166,10 +169,11 @@ void CPemroView::CmdCurvature(CDC* pDC) {
     const int x = m_nFigureRight - 20;
     // The buttons straddle the frame's right edge; the frame widens to hold them.
     calculus::FrameMarginForColumn(*this, pDC, x, {u8"△x增", u8"△x减"});
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 2, 50, 20, Gbk(u8"△x增"), m_crCurveSetting))
-        ScaleStepH(1.25);
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 26, 50, 20, Gbk(u8"△x减"), m_crCurveSetting))
-        ScaleStepH(0.8);
+    // Both rows inside the frame, however tall a large window makes them.
+    const int upY = calculus::FrameRowY(*this, m_nFigureTop + 2);
+    const int downY = calculus::FrameRowY(*this, m_nFigureTop + 26, upY);
+    if (TextButtonInPlot(pDC, x, upY, 50, 20, Gbk(u8"△x增"), m_crCurveSetting)) ScaleStepH(1.25);
+    if (TextButtonInPlot(pDC, x, downY, 50, 20, Gbk(u8"△x减"), m_crCurveSetting)) ScaleStepH(0.8);
     if (m_dX0 < m_dXMin || m_dX0 > m_dXMax) m_dX0 = m_dCursorX;
     DrawCurvatureArc(pDC);
 }
@@ -329,10 +333,11 @@ void CPemroView::CmdChord(CDC* pDC) {
     const int x = m_nFigureRight - 40;
     // The buttons straddle the frame's right edge; the frame widens to hold them.
     calculus::FrameMarginForColumn(*this, pDC, x, {u8"弦长增", u8"弦长减"});
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 2, 60, 20, Gbk(u8"弦长增"), m_crCurveSetting))
-        ScaleStepH(1.25);
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 26, 60, 20, Gbk(u8"弦长减"), m_crCurveSetting))
-        ScaleStepH(0.8);
+    // Both rows inside the frame, however tall a large window makes them.
+    const int upY = calculus::FrameRowY(*this, m_nFigureTop + 2);
+    const int downY = calculus::FrameRowY(*this, m_nFigureTop + 26, upY);
+    if (TextButtonInPlot(pDC, x, upY, 60, 20, Gbk(u8"弦长增"), m_crCurveSetting)) ScaleStepH(1.25);
+    if (TextButtonInPlot(pDC, x, downY, 60, 20, Gbk(u8"弦长减"), m_crCurveSetting)) ScaleStepH(0.8);
     if (m_nPlotMode != 0 || !(t > 0)) return;
 
     if (x0 < m_dXMin || x0 > m_dXMax) x0 = m_dX0 = m_dCursorX;

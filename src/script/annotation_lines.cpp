@@ -5,6 +5,7 @@
 // a space line).
 #include "view/view.h"
 
+#include "calculus/button_column.h"
 #include "catalog/math/surfaces.h"
 #include "platform/text_codec.h"
 #include "script/math/annotation_geometry.h"
@@ -86,9 +87,12 @@ void CPemroView::CmdLINE2(CDC* pDC) {
     // Inside the figure however wide a large font makes the buttons.
     const CString up = Gbk(u8"θ增"), down = Gbk(u8"θ减");
     const int x = std::min(m_nFigureRight - 40, m_nFigureRight - 3 - ButtonWidth(up));
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 2, 60, 20, up, m_crCurveSetting))
+    // Both rows inside the frame, however tall a large window makes them.
+    const int upY = calculus::FrameRowY(*this, m_nFigureTop + 2);
+    const int downY = calculus::FrameRowY(*this, m_nFigureTop + 26, upY);
+    if (TextButtonInPlot(pDC, x, upY, 60, 20, up, m_crCurveSetting))
         m_dRotationAngle += m_dParamStep, m_bLine2AngleHeld = TRUE;
-    if (TextButtonInPlot(pDC, x, m_nFigureTop + 26, 60, 20, down, m_crCurveSetting))
+    if (TextButtonInPlot(pDC, x, downY, 60, 20, down, m_crCurveSetting))
         m_dRotationAngle -= m_dParamStep, m_bLine2AngleHeld = TRUE;
 
     TraceLine2(pDC, x0, y0, 1);

@@ -437,14 +437,17 @@ BOOL CPemroView::DrawSceneButtons(CDC* pDC, double dXFrom, double dXTo, double d
     if (dXTo <= dXFrom || dYTo <= dYFrom) {
         if (m_bLoadScriptSettings) m_nProjectionDisplay = 0;
     } else {
+        // Over the figure's top, its frame clear of the buttons that pages
+        // stand at the top's row (θ增, m增 …) however tall a large window or
+        // font makes it, and inside the frame (a line over the top).
         const CString label = Gbk(m_nProjectionDisplay == 0 ? u8"打开投影" : u8"关闭投影");
         const BOOL clickPass = m_bClickPass;
         if (m_bProjectionToggleAnswers) m_bClickPass = TRUE;
-        const BOOL toggled =
-            TextButton(pDC,
-                       std::max(std::min(R - 3 * ch / 2, R - ButtonWidth(label) - 3 * kControlGap),
-                                SceneRangeBoxesRight() + kControlGap + 2),
-                       T - ch / 2 - 9, label);
+        const BOOL toggled = TextButton(
+            pDC,
+            std::max(std::min(R - 3 * ch / 2, R - ButtonWidth(label) - 3 * kControlGap),
+                     SceneRangeBoxesRight() + kControlGap + 2),
+            std::max(T - ch + 2, std::min(T - ch / 2 - 9, T - ButtonHeight() - 5)), label);
         m_bClickPass = clickPass;
         if (toggled) {
             m_nProjectionDisplay = m_nProjectionDisplay == 0 ? 1 : 0;
