@@ -309,7 +309,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
     }
 
     // 8. Frame, controls, labels and the curve.
-    CRect restoreBox;
+    CRect restoreBox, rangeRow;
     if (m_nFuncF >= 0 && bBandVisible) {
         if (!bKeepBackground) {
             FillRectGradientPx(pDC, m_nPlotLeft - 16 - m_nSidePanelWidth,
@@ -330,6 +330,9 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
             const int top = m_nPlotTop - (c * 10) / 11, bottom = m_nPlotTop - c / 9;
             int box[4][2];
             RangeBoxes2D(box);
+            if (m_bShowSelectionBox)
+                rangeRow = CRect(box[0][0], top, box[1][1],
+                                 std::max(bottom, top + PlainStringFont(FALSE, 0).lfHeight + 2));
             DrawRangeArrows2D(pDC, 1, 0, 0, 0, box[0][0], top, box[0][1], bottom);
             DrawRangeArrows2D(pDC, 0, 1, 0, 0, box[1][0], top, box[1][1], bottom);
             const double scale = m_nClipRight - m_nClipLeft > kNominalWidth
@@ -414,7 +417,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
 
     // 10. Five ticks per axis, with their numbers at detail 0.
     if (nDetail < 3 && bRangeOk && (m_nFuncUpper >= 0 || m_nFuncLower >= 0))
-        DrawGraphTicks(pDC, nDetail == 0, nXDecimals, nXDigits, nYDecimals, restoreBox);
+        DrawGraphTicks(pDC, nDetail == 0, nXDecimals, nXDigits, nYDecimals, restoreBox, rangeRow);
 
     // 11. The user's shapes.
     if (HitTestGraphRegion(1)) DrawUserShapes(pDC, 0);
@@ -427,7 +430,7 @@ void CPemroView::DrawCurve(CDC* pDC, int p1, int p2, double from, double to, CSt
 }
 
 void CPemroView::DrawGraphTicks(CDC* pDC, BOOL bNumbers, int nXDecimals, int nXDigits,
-                                int nYDecimals, const CRect& restoreBox) {
+                                int nYDecimals, const CRect& restoreBox, const CRect& rangeRow) {
     bNumbers = bNumbers && pDC && IsFigureBandVisible();
     const auto width = [&](double v, int d) { return int(NumberExtent(pDC, d, v).cx); };
     // A button column beside the figure starts at its right edge.
@@ -497,11 +500,15 @@ void CPemroView::DrawGraphTicks(CDC* pDC, BOOL bNumbers, int nXDecimals, int nXD
         const CSize size = NumberExtent(pDC, nYDecimals, v);
         int top = py - 8;
         if (top + size.cy > xRowTop && yLeft + size.cx > firstXLeft) top = xRowTop - size.cy;
-        // The highest no higher than the frame of "恢复" above it.
+        // The highest no higher than the frame of "恢复" above it, nor than
+        // the range arrows' row where a wide column reaches under it.
         const int below = restoreBox.bottom + kButtonFrame + 1;
         if (!restoreBox.IsRectEmpty() && top < below && yLeft < restoreBox.right + kButtonFrame &&
             restoreBox.left - kButtonFrame < yLeft + size.cx)
             top = below;
+        if (!rangeRow.IsRectEmpty() && top < rangeRow.bottom + 1 && yLeft < rangeRow.right &&
+            rangeRow.left < yLeft + size.cx)
+            top = rangeRow.bottom + 1;
         // A plot squeezed low (a widened x range in a figure of equal
         // scales) leaves no room for every number: one that would cover the
         // number below it (beyond the blank rows of their boxes) is left
