@@ -1,12 +1,14 @@
 // The state sweep: every sample page at the lecturers' window sizes, opened
 // by its topic and from each menu item that opens it, through its opening
 // state, a click on each drawn button, the buttons a mode button brings, a
-// button clicked ten times, a right-click zoom and a font step; each state
-// checked in its logs and in its finished picture for the faults a lecturer
-// sees (buttons acting twice or not at all, hidden or covered text, controls
-// and fills outside their figure, figures over the page text or cut by the
-// window, lines through value labels, click areas that miss their control,
-// and a click pass that leaves a picture other than a full repaint).
+// button clicked five and ten times, a right-click zoom and a click on each
+// control of the zoomed figure, one and two font steps and a page step; each
+// state checked in its logs and in its finished picture for the faults a
+// lecturer sees (buttons acting twice or not at all, hidden or covered text,
+// page text past the window's sides or showing through a zoomed figure,
+// controls and fills outside their figure, figures over the page text or cut
+// by the window, lines through value labels, click areas that miss their
+// control, and a click pass that leaves a picture other than a full repaint).
 #pragma once
 
 #include "view/view.h"
@@ -25,11 +27,15 @@ namespace sweep {
 
 struct Window {
     int width, height;
+    // "1024x768": how faults and times name the size.
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 // The sizes every run sweeps, and those of the long form (PEMRO_SWEEP_LONG).
-// Faults are keyed by the width, so no two sizes share one.
+// The screens swept in their opening state and after each button once
+// (kScreens) follow the lecturers' other monitors.
 constexpr Window kWindows[] = {{1010, 695}, {1266, 887}, {1586, 927},
                                {1024, 768}, {1366, 768}, {1920, 1080}};
+constexpr Window kScreens[] = {{1024, 600}, {1600, 900}, {1280, 1024}, {2560, 1600}};
 constexpr Window kLongWindows[] = {{800, 600}, {2560, 1440}, {1280, 2160}};
 
 // A sample page: its family (-1 for data/, 0 for gsdata/) and topic code.
@@ -47,12 +53,12 @@ inline void PrintTo(const Page& page, std::ostream* os) {
 // what and is not part of the key.
 struct Fault {
     std::string page;
-    int width;
+    std::string size; // Window::Name()
     std::string state;
     std::string kind;
     std::string detail;
-    std::tuple<std::string, int, std::string, std::string> Key() const {
-        return {page, width, state, kind};
+    std::tuple<std::string, std::string, std::string, std::string> Key() const {
+        return {page, size, state, kind};
     }
 };
 
@@ -128,7 +134,7 @@ private:
 
 // The faults of one state of a view, its log from a full repaint.
 void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
-                const std::string& page, int width, const std::string& state,
+                const std::string& page, const std::string& size, const std::string& state,
                 std::vector<Fault>* faults);
 
 // Tick values read against their places: each its value rounded at the
@@ -138,20 +144,24 @@ void CheckTickValues(const PassLog& log, const std::string& page, int width,
 
 // How far a sweep goes.
 struct Options {
-    bool clicks = true;  // the states after clicks
-    bool ten = true;     // without `clicks`: one step button ten times all the same
-    bool glyphs = true;  // the range boxes' arrows among the buttons clicked
-    bool zoom = false;   // the right button's zoom switched on first, nothing else
-    bool deep = false;   // each step button thirty times and back down
-    bool pairs = false;  // each pair of buttons of a figure
-    bool extras = true;  // opened from the menu, a zoom, a font step, a stray click
-    bool sheets = false; // the printed sheets (the paper's size, not the window's)
+    bool clicks = true;     // the states after clicks
+    bool modes = true;      // with `clicks`: the buttons each mode button brings
+    bool fives = true;      // with `modes`: each step button a mode brings five times
+    bool ten = true;        // one step button ten times (without `clicks` too)
+    bool glyphs = true;     // the range boxes' arrows among the buttons clicked
+    bool zoom = false;      // the right button's zoom switched on first, nothing else
+    bool deep = false;      // each step button thirty times and back down
+    bool pairs = false;     // each pair of buttons of a figure
+    bool views = true;      // a zoom, one and two font steps, a page step
+    bool zoomClicks = true; // with `views`: each control of the zoomed figure clicked
+    bool extras = true;     // opened from the menu, a stray click, background clicks
+    bool sheets = false;    // the printed sheets (the paper's size, not the window's)
 };
 
 // The processor time of one state's full repaint.
 struct StateTime {
     std::string state;
-    int width;
+    std::string size;
     double seconds;
 };
 

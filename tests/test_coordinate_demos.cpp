@@ -168,7 +168,10 @@ TEST_F(CoordinatePageTest, FieldButtonsChooseTheSurface) {
     const QImage frame = v->BackingImage().copy();
     const int wAll = v->ButtonWidth(Gbk(u8"含源和汇")),
               wLattice = v->ButtonWidth(Gbk(u8"画矢量场"));
-    Click(v.get(), R - wAll - wLattice - 4 + 5, T + 4 + 5); // 画矢量场
+    // The pair ends left of the projection inset (the back wall's top right).
+    const int end = std::min(R, v->m_nInsetLeft - 2);
+    const int xAll = std::max(end - wAll - 2, v->m_nFigureLeft + wLattice + 4);
+    Click(v.get(), xAll - wLattice - 2 + 5, T + 4 + 5); // 画矢量场
     EXPECT_EQ(v->m_dDemoVariant, 1.0);
     int changed = 0;
     for (int y = T; y < v->m_nFigureBottom; ++y)

@@ -118,9 +118,10 @@ TEST_P(FigureStateSweep, EachFigureLooksTheSameHoweverItIsReached) {
     ASSERT_GE(bands.size(), 2u);
     int tallest = 0;
     for (const Band& b : bands) tallest = std::max(tallest, b.bottom - b.top);
-    // No wider than 1.712 times its height, as a wide window lays the page
-    // out narrower.
-    const int shortHeight = std::max(tallest + 160, kWidth * 125 / 214 + 1);
+    // High enough for the line height of the whole width (8 rows, then
+    // 17.68 a line: 751 rows for 42 lines, by hand), as a wide window lays
+    // the page out narrower.
+    const int shortHeight = std::max(tallest + 160, (kWidth / 30 * 1768 + 99) / 100 + 8);
     const int tallHeight = probe->GetTotalSize().cy + 200;
     probe.reset();
 

@@ -129,14 +129,16 @@ struct FirstFigureExtent : CPemroView::TextSink {
     }
 };
 
-// Wide, short windows (16:9 screens) show the first figure whole too, its
+// Wide, short windows (16:9 and 16:10 screens, 1024 x 600) and the 5:4 one
+// show the first figure whole too, its
 // frame, tick labels and buttons above the window's bottom; its frame
 // starts below the page's last line above it.
 TEST(SamplePageLayout, FirstFigureEndsAboveTheBottomOfWideWindows) {
     InRunDir run;
     constexpr struct {
         int w, h;
-    } kWide[] = {{1366, 768}, {1920, 1080}, {2560, 1440}, {2560, 1600}};
+    } kWide[] = {{1366, 768}, {1920, 1080}, {2560, 1440}, {2560, 1600}, {1024, 600},
+                 {1600, 900}, {1280, 720},  {1440, 900},  {1680, 1050}, {1280, 1024}};
     const std::vector<SamplePage> pages = SamplePages();
     for (size_t i = 0; i < pages.size(); ++i)
         for (size_t j = 0; j < std::size(kWide); ++j) {
@@ -155,14 +157,15 @@ TEST(SamplePageLayout, FirstFigureEndsAboveTheBottomOfWideWindows) {
 
 // 整体放大 adds its pixels to every line, also where the unstepped page
 // just fits the window's height; 整体缩小 takes them off. Expected by hand:
-// layout = min(width, rows · 214 / 125, 197 past row 927), line = layout /
-// 30 + step. The enlarged first figure is never taller than the window.
+// lines = (rows − 8) / 17.68 rounded down, layout = min(width, 30 · lines +
+// 29), line = layout / 30 + step (1080 rows: 60 lines; 768: 42; 1440: 80).
+// The enlarged first figure is never taller than the window.
 TEST(SamplePageLayout, LineHeightAfterASizeStep) {
     InRunDir run;
     constexpr struct {
         int w, h, step, line;
-    } kRows[] = {{1920, 1080, 2, 62}, {1920, 1080, 8, 68}, {1920, 1080, -2, 58}, {1366, 768, 2, 45},
-                 {1024, 768, 2, 36},  {1024, 768, 10, 44}, {2560, 1440, 4, 83},  {800, 600, 6, 32}};
+    } kRows[] = {{1920, 1080, 2, 62}, {1920, 1080, 8, 68}, {1920, 1080, -2, 58}, {1366, 768, 2, 44},
+                 {1024, 768, 2, 36},  {1024, 768, 10, 44}, {2560, 1440, 4, 84},  {800, 600, 6, 32}};
     for (const auto& r : kRows) {
         FirstFigureExtent e;
         const auto v = Open({"200", -1});
@@ -174,7 +177,7 @@ TEST(SamplePageLayout, LineHeightAfterASizeStep) {
 }
 
 // On the 1024 x 768 screen's client the width bounds the layout (695 rows
-// would allow 695 · 214 / 125 = 1189 columns), so two steps of 整体放大 (4
+// would allow (695 − 8) / 17.68 = 38 lines, 1169 columns), so two steps of 整体放大 (4
 // pixels a line) leave the first figure whole on the first screen, its x
 // numbers included.
 TEST(SamplePageLayout, TwoSizeStepsKeepTheFirstFigureOnTheSmallFirstScreen) {

@@ -482,13 +482,13 @@ PRESS_TABLE(SolidPresses, ModeAndCancelButtons) {
         {"342", "", "rgb3@0.4913,0.3685,1.0569", "!250,255,0", "py: none below"},
         {"342", "",
          "%#11;;%#24;;rgb3@0.95,0.75,2;;rgb3@0.72,0.55,1.7537;;rgb3@0.72,0.55,0;;rgb3@0.8,0.45,0;;"
-         "ink3@1.2116,0.9087,2.5575;;bare3@1.3351,1.0013,2.8147",
+         "ink3@1.184,0.888,2.5;;bare3@1.3351,1.0013,2.8147",
          "0,150,255;;0,64,128;;0,150,255;;178,138,146;;0,150,255;;0,255,255;;-1.5,0,2.2;;-1.5,0,2."
          "2",
          "py: (P, Q, R) and its label in the fill; s = 1.7537/2.5 blends the split last made, the "
          "scene's front side (0, 100, 255), toward (255, 155, 100); its floor in the fill; the "
-         "floor's arrow on the edge y = 0.45 in the curve slot; the normal ends at (0.8, 0.6, "
-         "1.7) + (0.48, 0.36, 1)/√1.36"},
+         "floor's arrow on the edge y = 0.45 in the curve slot; the normal (0.8, 0.6, 1.7) + "
+         "(0.48, 0.36, 1)/√1.36 cut at the box's top z = 2.5: t = 0.8/0.8575"},
         {"342", "负向", "rgb3@0.4913,0.3685,1.0569", "250,255,0", "py: (p, q, −1)/√1.36"},
         {"342", "", "rgb3@1.0058,0.7543,2.1287", "!250,255,0", "py: none above"},
         {"342", "正向", "rgb3@1.0058,0.7543,2.1287", "250,255,0", "py: up again"},
@@ -502,8 +502,9 @@ PRESS_TABLE(SolidPresses, ModeAndCancelButtons) {
         // normal's at its far end, a rectangle's edge arrows over x0 ± hx/2.
         {"342", "",
          "head3@0.2008,0.6309,1.8685>0.2593,0.3399,1.9452;;head3@0.2008,0.6309,0>0.2593,0.3399,0;;"
-         "head3@0.8,0.6,1.7>1.2116,0.9087,2.5575",
-         "0,255,255;;0,255,255;;250,255,0", "py: counter-clockwise from above, the normal up"},
+         "head3@0.8,0.6,1.7>1.184,0.888,2.5",
+         "0,255,255;;0,255,255;;250,255,0",
+         "py: counter-clockwise from above, the normal up, its head at the box's top"},
         {"342", "负向",
          "head3@1.3992,0.6309,1.2932>1.3407,0.3399,1.4261;;head3@1.3992,0.6309,0>1.3407,0.3399,0;;"
          "head3@0.8,0.6,1.7>0.3884,0.2913,0.8425",

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -140,6 +142,36 @@ TEST(PictureCache, KeepsScaledCopiesWithinItsBytes) {
     }
     EXPECT_GE(PictureCacheBytes(), size_t(2000 - 9) * 1500 * 4);
     ClearPictureCache();
+}
+
+// A FIFO named as a picture (opening it would block for ever), a name that
+// climbs out of the course and a link that points out of it: the page opens
+// and repaints, shows none of them and says once in the status bar which it
+// refused.
+TEST_F(ReliabilityPageTest, PicturesComeOnlyFromRegularFilesOfTheCourse) {
+    std::vector<std::string> notes;
+    SetStatusMessageSink([&](const std::string& text) { notes.push_back(text); });
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    // A folder beside the course's, cleaned up with the test's own.
+    const fs::path outer = scratch.path().string() + "-outside";
+    fs::create_directories(outer);
+    ASSERT_TRUE(red.save(QString::fromStdString((outer / "red.png").string()), "PNG"));
+    ASSERT_EQ(::mkfifo("data/fifo.jpg", 0600), 0);
+    fs::create_symlink(outer / "red.png", "data/link.png");
+    WriteScript("pics", "014x\n700LoadBmp(0.3,1,10,5,fifo.jpg,0)\n"
+                        "700LoadBmp(0.3,1,10,5,link.png,0)\n"
+                        "700LoadBmp(0.3,1,10,5,..\\..\\" +
+                            outer.filename().string() + "\\red.png,0)\n");
+    Open("pics");
+    Repaint();
+    const QImage& image = view->BackingImage();
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            ASSERT_NE(QColor(image.pixel(x, y)), QColor(255, 0, 0)) << x << "," << y;
+    EXPECT_EQ(notes.size(), 3u);
+    SetStatusMessageSink(nullptr);
+    fs::remove_all(outer);
 }
 
 // --- Html ---------------------------------------------------------------------------

@@ -424,6 +424,9 @@ struct PageStepCase {
     const char* source;
 };
 
+const std::vector<paging::Band> kBoxed = {
+    {100, 500, 130, 440}, {620, 1020, 650, 960}, {1140, 1540, 1170, 1480}};
+
 const PageStepCase kPageSteps[] = {
     {0, 1, 232, 1000, {}, 232, "no figure: to the page's end"},
     {0, 1, 5000, 5000, {{100, 400}}, 768, "a figure above the new window: whole step"},
@@ -438,6 +441,10 @@ const PageStepCase kPageSteps[] = {
     {1000, -1, 5000, 5000, {{100, 400}}, 400, "232 cuts [100,400): the window starts below it"},
     {1500, -1, 5000, 5000, {{1000, 1600}}, 832, "732 cuts it: it stands at the bottom"},
     {300, -1, 5000, 5000, {{100, 400}}, 0, "to the page's top"},
+    // Figures drawn only with their box [box top, box bottom) inside the window.
+    {0, 1, 5000, 5000, kBoxed, 620, "768 cuts the third, passing the second: the second on top"},
+    {620, 1, 5000, 5000, kBoxed, 1140, "the third, its box cut at 1388, on top"},
+    {1140, -1, 5000, 5000, kBoxed, 372, "372 shows the second; the first's box is cut"},
 };
 
 TEST(PageStep, StopsWhereNoFigureIsCut) {

@@ -1,6 +1,7 @@
 // Every sample page in every state a lecturer reaches with its buttons, at
 // the lecturers' window sizes: the faults found must be exactly the ones
-// still listed in state_sweep_known.tsv (a mended fault leaves the list too).
+// still listed in state_sweep_known.tsv (a mended fault leaves the list too),
+// keyed by page, size ("1024x768"), state and kind.
 // PEMRO_SWEEP_OUT=dir writes each page's faults to dir/<page>.tsv and the
 // processor time of each state to dir/<page>.times.
 #include "state_sweep.h"
@@ -37,7 +38,7 @@ std::vector<Page> SamplePages() {
 }
 
 std::string Line(const Fault& f) {
-    return f.page + "\t" + std::to_string(f.width) + "\t" + f.state + "\t" + f.kind;
+    return f.page + "\t" + f.size + "\t" + f.state + "\t" + f.kind;
 }
 
 // A listed fault with the state "*" stands for the fault in any state of
@@ -48,6 +49,17 @@ bool Listed(const std::set<std::string>& listed, const Fault& f) {
     return listed.count(Line(f)) || listed.count(Line(any));
 }
 
+// Every line of the known list (faults of other checks in the zoom rows
+// below are listed there).
+const std::set<std::string>& KnownLines() {
+    static const std::set<std::string> lines = [] {
+        std::set<std::string> s;
+        for (const Fault& f : sweep::ReadKnownFaults(test_paths::kSweepKnown)) s.insert(Line(f));
+        return s;
+    }();
+    return lines;
+}
+
 // Sweeps the page at the sizes and compares with the list; `tag` names the
 // files of PEMRO_SWEEP_OUT.
 void SweepAndCompare(const Page& page, const std::vector<sweep::Window>& windows,
@@ -56,10 +68,10 @@ void SweepAndCompare(const Page& page, const std::vector<sweep::Window>& windows
     test_support::InRunDir dir;
     sweep::Result result;
     const auto start = std::chrono::steady_clock::now();
-    std::set<int> widths;
+    std::set<std::string> sizes;
     for (const sweep::Window& w : windows) {
         sweep::SweepPage(page, w, options(w), &result);
-        widths.insert(w.width);
+        sizes.insert(w.Name());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -73,7 +85,7 @@ void SweepAndCompare(const Page& page, const std::vector<sweep::Window>& windows
     }
     std::set<std::string> listed;
     for (const Fault& f : sweep::ReadKnownFaults(test_paths::kSweepKnown))
-        if (f.page == page.Name() && widths.count(f.width)) listed.insert(Line(f));
+        if (f.page == page.Name() && sizes.count(f.size)) listed.insert(Line(f));
     std::map<std::string, Fault> unique;
     for (const Fault& f : result.faults) unique.emplace(Line(f), f);
     for (const auto& [line, f] : unique)
@@ -102,7 +114,7 @@ void SweepAndCompare(const Page& page, const std::vector<sweep::Window>& windows
         // The processor time of each state's repaint (tools/sweep_slowest.sh).
         std::ofstream times(base + ".times");
         for (const sweep::StateTime& t : result.times)
-            times << page.Name() << "\t" << t.width << "\t" << t.state << "\t" << t.seconds << "\n";
+            times << page.Name() << "\t" << t.size << "\t" << t.state << "\t" << t.seconds << "\n";
     }
 }
 
@@ -120,7 +132,7 @@ TEST_P(StateSweep, FindsNoFaultButTheListedOnes) {
         GetParam(), {sweep::kWindows[1]},
         [](const sweep::Window&) {
             sweep::Options o;
-            o.clicks = o.ten = o.glyphs = o.extras = false;
+            o.clicks = o.ten = o.glyphs = o.views = o.extras = false;
             return o;
         },
         false, "");
@@ -128,14 +140,27 @@ TEST_P(StateSweep, FindsNoFaultButTheListedOnes) {
     // The range boxes' arrows act alike at every size: clicked at one. Each
     // button is clicked at the narrowest size, at that one and at the
     // largest, where the faults after clicks have shown; a step button ten
-    // times, whose read-outs grow, at every size.
+    // times, whose read-outs grow, at every size. The other screens: their
+    // opening state, each button once, the zoom, the font steps and a page
+    // step.
+    std::vector<sweep::Window> sizes =
+        Sizes(std::begin(sweep::kWindows), std::end(sweep::kWindows));
+    sizes.insert(sizes.end(), std::begin(sweep::kScreens), std::end(sweep::kScreens));
     SweepAndCompare(
-        GetParam(), Sizes(std::begin(sweep::kWindows), std::end(sweep::kWindows)),
+        GetParam(), sizes,
         [](const sweep::Window& w) {
             sweep::Options o;
-            o.glyphs = o.sheets = w.width == sweep::kWindows[1].width;
-            o.clicks = o.glyphs || w.width == sweep::kWindows[0].width ||
-                       w.width == sweep::kWindows[5].width;
+            const auto is = [&](const sweep::Window& s) {
+                return w.width == s.width && w.height == s.height;
+            };
+            if (std::any_of(std::begin(sweep::kScreens), std::end(sweep::kScreens), is)) {
+                o.modes = o.ten = o.glyphs = o.zoomClicks = o.extras = false;
+                return o;
+            }
+            o.glyphs = o.sheets = is(sweep::kWindows[1]);
+            o.clicks = o.glyphs || is(sweep::kWindows[0]) || is(sweep::kWindows[5]);
+            // The zoomed figure's controls at one size (all in the long form).
+            o.zoomClicks = o.glyphs;
             return o;
         },
         true, "");
@@ -143,8 +168,9 @@ TEST_P(StateSweep, FindsNoFaultButTheListedOnes) {
 }
 
 // The long form (tools/checked_test.sh sets PEMRO_SWEEP_LONG): the smallest,
-// the largest and a tall window, every step thirty times and back, and each
-// pair of a figure's buttons.
+// the largest and a tall window, every step thirty times and back, each
+// pair of a figure's buttons, and a click on each control of the zoomed
+// figure at each of its sizes.
 class StateSweepLong : public ::testing::TestWithParam<Page> {};
 
 TEST_P(StateSweepLong, FindsNoFaultButTheListedOnes) {
@@ -173,11 +199,12 @@ TEST(StateSweepZoom, TheZoomedWaveFigureShowsEveryLabelWhole) {
     for (const sweep::Window w : sweep::kWindows) {
         sweep::Result result;
         sweep::Options o;
-        o.clicks = o.glyphs = o.extras = false;
+        o.clicks = o.glyphs = o.views = o.extras = false;
         o.zoom = true;
         sweep::SweepPage({0, "020"}, w, o, &result);
         EXPECT_EQ(result.states, 1);
-        for (const Fault& f : result.faults) ADD_FAILURE() << Line(f) << "\t(" << f.detail << ")";
+        for (const Fault& f : result.faults)
+            if (!Listed(KnownLines(), f)) ADD_FAILURE() << Line(f) << "\t(" << f.detail << ")";
     }
 }
 
@@ -194,11 +221,12 @@ TEST(StateSweepZoom, ATallWindowShowsOneZoomedFigureWhole) {
     for (const auto& r : rows) {
         sweep::Result result;
         sweep::Options o;
-        o.clicks = o.glyphs = o.extras = false;
+        o.clicks = o.glyphs = o.views = o.extras = false;
         o.zoom = true;
         sweep::SweepPage(r.page, r.w, o, &result);
         EXPECT_EQ(result.states, 1) << r.page.Name();
-        for (const Fault& f : result.faults) ADD_FAILURE() << Line(f) << "\t(" << f.detail << ")";
+        for (const Fault& f : result.faults)
+            if (!Listed(KnownLines(), f)) ADD_FAILURE() << Line(f) << "\t(" << f.detail << ")";
     }
 }
 

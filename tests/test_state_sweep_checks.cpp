@@ -301,13 +301,88 @@ int ForeignPixels(const QImage& image, const CRect& box, COLORREF text, COLORREF
     return n;
 }
 
+// The fully inked pixels of a piece inside `r` (page pixels): how many
+// there are and how many the picture shows in the piece's colour; and the
+// same for the pixels between its strokes (the ground it stands on).
+struct Shown {
+    int shown = 0, inked = 0;
+    int groundLike = 0, ground = 0;
+};
+Shown ShownInk(const PassLog::Piece& p, const CPemroView& v, const QImage& image, const CRect& r) {
+    Shown n;
+    const int cr = GetRValue(p.colour), cg = GetGValue(p.colour), cb = GetBValue(p.colour);
+    const CRect box = p.ink.Intersect(r);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const int iy = y - v.m_nClipTop;
+        if (iy < 0 || iy >= image.height()) continue;
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(iy));
+        for (int x = box.left; x < box.right; ++x) {
+            const int ix = x - v.m_nClipLeft;
+            if (ix < 0 || ix >= image.width()) continue;
+            const size_t at = size_t((y - p.ink.top) * p.ink.Width() + (x - p.ink.left));
+            const int dr = qRed(row[ix]) - cr, dg = qGreen(row[ix]) - cg, db = qBlue(row[ix]) - cb;
+            const bool like = dr * dr + dg * dg + db * db <= 48 * 48;
+            if ((*p.core)[at]) {
+                ++n.inked;
+                n.shown += like;
+            } else if (!(*p.mask)[at]) {
+                ++n.ground;
+                n.groundLike += like;
+            }
+        }
+    }
+    return n;
+}
+
+// A thin straight line, not of the piece's colour, that runs on both sides
+// of the piece's ink and through it, across at least half its gaps.
+bool LineThrough(const PassLog::Piece& p, const CPemroView& v, const QImage& image) {
+    const auto at = [&](int x, int y) { return image.pixel(x - v.m_nClipLeft, y - v.m_nClipTop); };
+    const auto far = [](QRgb a, QRgb b) {
+        const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return dr * dr + dg * dg + db * db > 48 * 48;
+    };
+    const QRgb text = qRgb(GetRValue(p.colour), GetGValue(p.colour), GetBValue(p.colour));
+    const CRect& r = p.ink;
+    const auto ink = [&](int x, int y) {
+        return (*p.mask)[size_t((y - r.top) * r.Width() + (x - r.left))];
+    };
+    // Along a column x (vertical) or a row y (horizontal).
+    for (int vertical = 0; vertical < 2; ++vertical) {
+        const int from = vertical ? r.left : r.top, to = vertical ? r.right : r.bottom;
+        for (int k = from + 1; k < to - 1; ++k) {
+            const QRgb a = vertical ? at(k, r.top - 2) : at(r.left - 2, k);
+            const QRgb b = vertical ? at(k, r.bottom + 1) : at(r.right + 1, k);
+            if (a != b || !far(a, text)) continue;
+            // Thin: the pixels two to each side are of another colour.
+            const QRgb s1 = vertical ? at(k - 2, r.top - 2) : at(r.left - 2, k - 2);
+            const QRgb s2 = vertical ? at(k + 2, r.top - 2) : at(r.left - 2, k + 2);
+            if (!far(a, s1) || !far(a, s2)) continue;
+            int gaps = 0, on = 0;
+            bool broken = false;
+            const int n0 = vertical ? r.top : r.left, n1 = vertical ? r.bottom : r.right;
+            for (int m = n0; m < n1 && !broken; ++m) {
+                const int x = vertical ? k : m, y = vertical ? m : k;
+                if (ink(x, y)) continue;
+                ++gaps;
+                if (at(x, y) == a)
+                    ++on;
+                else
+                    broken = true;
+            }
+            if (!broken && gaps >= 3 && on == gaps) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
-                const std::string& page, int width, const std::string& state,
+                const std::string& page, const std::string& size, const std::string& state,
                 std::vector<Fault>* faults) {
     const auto add = [&](const char* kind, const std::string& detail) {
-        faults->push_back({page, width, state, kind, detail});
+        faults->push_back({page, size, state, kind, detail});
     };
     const CRect client(v.m_nClipLeft, v.m_nClipTop, v.m_nClipLeft + repaint.width(),
                        v.m_nClipTop + repaint.height());
@@ -315,8 +390,9 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
     const auto& ps = log.pieces;
     CheckTickValues(log, page, width, state, faults);
     // The zoomed figure fills the window over the page's text, which is
-    // written before it: only the figure's own text counts there.
-    const bool zoomed = state == "zoom";
+    // written before it: only the figure's own text counts there (and
+    // clicks in the zoom, "zoom/↗", keep it).
+    const bool zoomed = state.rfind("zoom", 0) == 0;
     // Click areas: one click acts on one control.
     for (size_t i = 0; i < cs.size(); ++i)
         for (size_t j = i + 1; j < cs.size(); ++j)
@@ -366,10 +442,11 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
     }
     // The window shows each figure it draws whole: frame, labels and
     // buttons inside it (at the top of the page; scrolled, the figures
-    // above and below are cut by the scroll).
+    // above and below are cut by the scroll). The zoomed figure is sized to
+    // the window: it fits it whole too.
     const bool printed = state.rfind("print#", 0) == 0;
-    const bool enlarged = state == "font+";
-    if (state.find('@') == std::string::npos && !zoomed && !printed)
+    const bool enlarged = state.rfind("font+", 0) == 0;
+    if (state.find('@') == std::string::npos && !printed)
         for (size_t i = 0; i < log.figures.size(); ++i) {
             CRect whole = log.figures[i];
             for (const auto& p : ps)
@@ -383,12 +460,11 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
                          : Meet(whole, client) && !Inside(whole, client);
             if (cut) add("figure-cut-by-window", Where(whole) + " / window " + Where(client));
         }
-    // Each piece of text still shows its ink in its own colour: nothing
-    // drawn later covers it (text over text and over buttons is a fault of
-    // its own, and a piece written again in place, lit, counts as the later).
-    // (On paper the colours are the printed ones: the sheets' text is
-    // checked by its boxes only.)
-    const int W = repaint.width(), H = repaint.height();
+    // Each piece of text still shows three quarters of its ink in its own
+    // colour: nothing drawn later covers it, a button's box neither (text
+    // over text and over buttons is a fault of its own, and a piece written
+    // again in place, lit, counts as the later). (On paper the colours are
+    // the printed ones: the sheets' text is checked by its boxes only.)
     for (size_t i = 0; i < ps.size() && !printed; ++i) {
         const auto& p = ps[i];
         if (!p.core || p.ink.IsRectEmpty() || !Meet(p.ink, client)) continue;
@@ -396,29 +472,43 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
         bool later = false;
         for (size_t j = i + 1; j < ps.size() && !later; ++j)
             later = Meet(ps[j].cell, p.ink) || Meet(ps[j].ink, p.ink);
-        for (const auto& c : cs)
-            later = later || (Meet(Inflated(c.box, c.frame), p.ink) && !IsOwnLabel(p, c));
         if (later) continue;
-        int shown = 0, inked = 0;
-        const int cr = GetRValue(p.colour), cg = GetGValue(p.colour), cb = GetBValue(p.colour);
-        for (int y = p.ink.top; y < p.ink.bottom; ++y) {
-            const int iy = y - v.m_nClipTop;
-            if (iy < 0 || iy >= H) continue;
-            const QRgb* row = reinterpret_cast<const QRgb*>(repaint.constScanLine(iy));
-            for (int x = p.ink.left; x < p.ink.right; ++x) {
-                const int ix = x - v.m_nClipLeft;
-                if (ix < 0 || ix >= W) continue;
-                if (!(*p.core)[size_t((y - p.ink.top) * p.ink.Width() + (x - p.ink.left))])
-                    continue;
-                ++inked;
-                const int dr = qRed(row[ix]) - cr, dg = qGreen(row[ix]) - cg,
-                          db = qBlue(row[ix]) - cb;
-                shown += dr * dr + dg * dg + db * db <= 48 * 48;
-            }
-        }
-        if (inked >= 6 && shown * 2 < inked)
+        const Shown n = ShownInk(p, v, repaint, p.ink);
+        const int shown = n.shown, inked = n.inked;
+        if (inked >= 6 && shown * 4 < inked * 3)
             add("text-covered", Utf8(p.text) + " " + Where(p.ink) + " " + std::to_string(shown) +
                                     "/" + std::to_string(inked) + " shown");
+    }
+    // The page's own text stays inside the window's sides (整体放大 wraps it
+    // again); one cut by the top or foot is scrolled to.
+    for (const auto& p : ps) {
+        if (p.command || p.figure >= 0 || zoomed || p.ink.IsRectEmpty()) continue;
+        if (p.ink.bottom <= client.top || p.ink.top >= client.bottom) continue;
+        if (p.ink.left < client.left || p.ink.right > client.right)
+            add("text-past-window",
+                Utf8(p.text) + " " + Where(p.ink) + " / window " + Where(client));
+    }
+    // The zoomed figure takes the window: none of the page's own text shows
+    // beside it or through it (text of the ground's own colour is not seen).
+    for (size_t i = 0; i < ps.size() && zoomed && !log.figures.empty(); ++i) {
+        const auto& p = ps[i];
+        if (p.command || !p.core || p.ink.IsRectEmpty() || !Meet(p.ink, client)) continue;
+        const Shown n = ShownInk(p, v, repaint, client);
+        if (n.inked >= 6 && n.shown * 2 >= n.inked && n.groundLike * 2 < n.ground)
+            add("page-text-in-zoom", Utf8(p.text) + " " + Where(p.ink) + " " +
+                                         std::to_string(n.shown) + "/" + std::to_string(n.inked) +
+                                         " shown");
+    }
+    // A line of the figure drawn straight through a piece of its text (an
+    // axis through a title): the same thin line just above and below the
+    // piece, or just left and right of it, and through its gaps.
+    for (size_t i = 0; i < ps.size() && !printed && !zoomed; ++i) {
+        const auto& p = ps[i];
+        // Point and axis names ("O", "x", "P0") stand where lines meet: words only.
+        if (p.figure < 0 || p.opaque || !p.mask || p.text.size() < 4 || p.ink.Height() < 6)
+            continue;
+        if (!Inside(Inflated(p.ink, 3), client)) continue;
+        if (LineThrough(p, v, repaint)) add("line-through-text", Utf8(p.text) + " " + Where(p.ink));
     }
     // A figure fills, bands and floods inside its box.
     for (const auto& s : log.spills)
@@ -500,7 +590,7 @@ std::vector<Fault> ReadKnownFaults(const std::string& path) {
         std::string field;
         while (std::getline(s, field, '\t')) f.push_back(field);
         if (f.size() < 4) continue;
-        known.push_back({f[0], std::atoi(f[1].c_str()), f[2], f[3], f.size() > 4 ? f[4] : ""});
+        known.push_back({f[0], f[1], f[2], f[3], f.size() > 4 ? f[4] : ""});
     }
     return known;
 }

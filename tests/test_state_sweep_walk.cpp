@@ -85,10 +85,12 @@ public:
         if (m_options.zoom) return;
         const QImage opened = m_v->BackingImage().copy();
         for (int top : ScrollTops(first)) SweepAt(top, top == 0 ? &first : nullptr);
+        if (m_options.views) {
+            Zoom(first);
+            FontSteps();
+            PageDown(first);
+        }
         if (!m_options.extras) return;
-        Zoom(first);
-        FontStep();
-        StrayClick(first);
         BackgroundClicks(first);
         if (m_options.sheets) PrintedSheets();
         // Opened from each menu item that opens it, with what the item sets:
@@ -142,7 +144,7 @@ private:
         m_v->Invalidate();
         const double start = CpuSeconds();
         m_v->RenderPending();
-        m_result->times.push_back({state, m_w.width, CpuSeconds() - start - m_log.ownSeconds});
+        m_result->times.push_back({state, m_w.Name(), CpuSeconds() - start - m_log.ownSeconds});
         m_log.EndFigure();
         m_v->m_pTextSink = nullptr;
         m_v->m_pControlSink = nullptr;
@@ -151,7 +153,7 @@ private:
         NoteButtons(m_log);
         ++m_result->states;
         const size_t before = m_result->faults.size();
-        CheckState(*m_v, m_log, m_v->BackingImage(), m_page.Name(), m_w.width, state,
+        CheckState(*m_v, m_log, m_v->BackingImage(), m_page.Name(), m_w.Name(), state,
                    &m_result->faults);
         // PEMRO_SWEEP_PNG=dir keeps the pictures of the first faulty states
         // of each page, to judge the faults by.
@@ -163,14 +165,14 @@ private:
         static const char* const png = std::getenv("PEMRO_SWEEP_PNG");
         if (!png || m_pictures >= 40) return;
         ++m_pictures;
-        std::string file = m_page.Name() + "_" + std::to_string(m_w.width) + "_" + state;
+        std::string file = m_page.Name() + "_" + m_w.Name() + "_" + state;
         for (char& ch : file)
             if (ch == '/' || ch == ':' || ch == ' ' || ch == '#') ch = '_';
         image.save(QString::fromStdString(std::string(png) + "/" + file + ".png"));
     }
 
     void AddFault(const std::string& state, const char* kind, const std::string& detail) {
-        m_result->faults.push_back({m_page.Name(), m_w.width, state, kind, detail});
+        m_result->faults.push_back({m_page.Name(), m_w.Name(), state, kind, detail});
     }
 
     CPoint ToClient(CPoint page) const {
@@ -194,7 +196,10 @@ private:
         const QImage afterClick = m_v->BackingImage().copy();
         const PassLog& log = Repaint(state);
         const int differ = ChangedOutside(afterClick, m_v->BackingImage(), CRect());
-        if (differ) AddFault(state, "click-pass-differs", std::to_string(differ) + " pixels");
+        if (differ) {
+            KeepPicture(afterClick, state + "_pass");
+            AddFault(state, "click-pass-differs", std::to_string(differ) + " pixels");
+        }
         for (const auto& d : log.controls)
             if (d.frame > 0 && d.label != c.label &&
                 (d.box.left != c.box.left || d.box.top != c.box.top) && d.box.left < page.x &&
@@ -344,6 +349,8 @@ private:
             const QImage before = m_v->BackingImage().copy();
             const PassLog after = Click(pressed, name);
             fresh = false;
+            // Without the modes' walk each button is clicked once, no more.
+            if (!m_options.modes) continue;
             CheckActs(base, i, top, at, name, before);
             const std::set<std::string> now = Labels(after);
             if (now == baseLabels) continue;
@@ -360,6 +367,13 @@ private:
                 if (!PressLabel(b.label, n)) continue;
                 Repaint(name);
             }
+            // The mode's step buttons: those of its figure, brought or not.
+            std::vector<std::string> steps;
+            for (const auto& d : m_log.controls)
+                if (d.figure == b.figure && !IsCaption(d) && !IsRangeGlyph(d) &&
+                    !StepBack(d.label).empty() &&
+                    std::find(steps.begin(), steps.end(), d.label) == steps.end())
+                    steps.push_back(d.label);
             std::string ten;
             for (const std::string& label : now) {
                 if (baseLabels.count(label)) continue;
@@ -368,6 +382,16 @@ private:
                 if (ten.empty() && !StepBack(label).empty()) ten = label;
                 const PassLog::Ctl next = *d;
                 Click(next, name + "/" + Utf8(label));
+            }
+            // Each step of the mode five times: its rows and read-outs grow
+            // into the buttons around them.
+            for (const std::string& step : steps) {
+                if (!m_options.fives) break;
+                Reopen(top, at);
+                if (!PressLabel(b.label, n)) break;
+                Repaint(name);
+                const PassLog::Ctl* d = Find(m_log, step, 0);
+                if (d) Click(PassLog::Ctl(*d), name + "/" + Utf8(step) + "x5", 5);
             }
             if (ten.empty()) continue;
             Reopen(top, at);
@@ -488,13 +512,26 @@ private:
                 }
     }
 
-    // The right button's zoom on the first figure drawn.
+    // The right button's zoom on the first figure drawn, then a click on
+    // each control of the zoomed figure from the zoom.
     void Zoom(const PassLog& first) {
         if (first.figures.empty()) return;
-        Open(0);
-        m_v->OnRButtonDown(MK_RBUTTON, ToClient(Centre(first.figures.front())));
-        m_v->RenderPending();
-        Repaint("zoom");
+        const auto zoom = [&] {
+            Open(0);
+            m_v->OnRButtonDown(MK_RBUTTON, ToClient(Centre(first.figures.front())));
+            m_v->RenderPending();
+        };
+        zoom();
+        const PassLog zoomed = Repaint("zoom");
+        if (!m_options.zoomClicks) return;
+        bool fresh = true;
+        for (size_t i = 0; i < zoomed.controls.size(); ++i) {
+            const auto& c = zoomed.controls[i];
+            if (c.figure < 0 || IsCaption(c) || !InWindow(c.box)) continue;
+            if (!fresh) zoom();
+            fresh = false;
+            Click(c, "zoom/" + Name("", zoomed, i));
+        }
     }
 
     // Each sheet File > 打印 prints, checked as a screen is (its text); a
@@ -518,7 +555,7 @@ private:
                 ++m_result->states;
                 const size_t before = m_result->faults.size();
                 const std::string state = "print#" + std::to_string(sheet++);
-                CheckState(*m_v, m_log, image, m_page.Name(), m_w.width, state, &m_result->faults);
+                CheckState(*m_v, m_log, image, m_page.Name(), m_w.Name(), state, &m_result->faults);
                 if (m_result->faults.size() > before) KeepPicture(image, state);
                 attach();
                 return true;
@@ -527,23 +564,32 @@ private:
         m_v->m_pControlSink = nullptr;
     }
 
-    // One step of 整体放大.
-    void FontStep() {
+    // One and two steps of 整体放大.
+    void FontSteps() {
         Open(0);
         m_v->OnCommand(kFontStepUp);
         m_v->RenderPending();
         Repaint("font+");
+        m_v->OnCommand(kFontStepUp);
+        m_v->RenderPending();
+        Repaint("font++");
     }
 
-    // A click on the page's background, then a page step: the same picture
-    // as the step alone (the click acts on nothing scrolled under it).
-    void StrayClick(const PassLog& first) {
-        const int page = m_w.height;
+    // A page step from the opening: the window shows whole each figure it
+    // stops at.
+    void PageDown(const PassLog& first) {
         Open(0);
         const int down = m_v->PageStepTop(0, 1);
         m_v->ScrollToPosition(CPoint(0, down));
         m_v->RenderPending();
         const PassLog below = Repaint("page-down");
+        if (m_options.extras) StrayClick(first, below, down);
+    }
+
+    // A click on the page's background, then the page step: the same
+    // picture as the step alone (the click acts on nothing scrolled under it).
+    void StrayClick(const PassLog& first, const PassLog& below, int down) {
+        const int page = m_w.height;
         const QImage scrolled = m_v->BackingImage().copy();
         const int shift = m_v->m_nClipTop; // where the scroll stopped
         if (shift <= 0) return;

@@ -68,7 +68,14 @@ status=0
 grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|number_of_executed_units" "$work/fuzz.log" || true
 if [ "$status" -ne 0 ]; then
   tail -60 "$work/fuzz.log" >&2
-  echo "fuzzing found a failure; the input is in $build/fuzz/" >&2
+  # The machine may be gone when the log is read: each failing input is
+  # named and written into the log as base64 too.
+  for input in "$build"/fuzz/crash-* "$build"/fuzz/leak-* "$build"/fuzz/timeout-* \
+               "$build"/fuzz/oom-* "$build"/fuzz/slow-unit-*; do
+    [ -f "$input" ] || continue
+    echo "fuzzing failed on $input ($(stat -c %s "$input") bytes), base64:" >&2
+    head -c 65536 "$input" | base64 >&2
+  done
   exit 1
 fi
 

@@ -55,9 +55,16 @@ grep "^soak: done" "$work/log"
 window=$(xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
 [ -n "$window" ] || { echo "soak: no window" >&2; exit 1; }
 xdotool mousemove --window "$window" 300 300 click 1
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+# The answer comes at once; the exit after it may take long under the
+# sanitizers (the leak check walks the whole heap), so it has a wait of its own.
+for _ in $(seq 300); do
+  grep -q "^soak: responsive" "$work/log" || ! kill -0 "$app_pid" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q "^soak: responsive" "$work/log" || { echo "soak: no answer to a real click" >&2; exit 1; }
+for _ in $(seq 3000); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then
-  echo "soak: no answer to a real click" >&2
+  echo "soak: answered, but still running 300s later" >&2
   exit 1
 fi
 status=0

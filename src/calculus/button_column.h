@@ -61,10 +61,11 @@ inline int RowShiftIntoFigure(const CPemroView& v,
 // edge x, widest button `widest`, the same every pass. Clicks there stay out
 // of the plot, where they would also choose a point. It is part of the frame:
 // a pass that leaves the frame as drawn would paint it over buttons it does
-// not draw again.
+// not draw again. Zoomed, the figure shows no buttons and keeps no margin
+// for them: its frame fills the window as laid out.
 inline void FrameMarginForColumn(CPemroView& v, CDC* pDC, int x, int widest) {
     const int right = x + widest + 5;
-    if (right <= FrameRight(v) || !v.m_bFigureVisible) return;
+    if (right <= FrameRight(v) || !v.m_bFigureVisible || v.m_bZoom) return;
     // Down the graph's frame, which reaches a line past the plot each way.
     const int c = v.m_nBaseCharHeight;
     const int push = v.PlotTopPush(); // the plot gave way

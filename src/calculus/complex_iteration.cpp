@@ -275,6 +275,14 @@ void CPemroView::ScanPlaneMap(CDC* pDC) {
 // --- Mode 2: the complex iteration with its panel ----------------------------------------
 
 void CPemroView::DrawComplexIteration(CDC* pDC) {
+    // Zoomed, the figure keeps the panel's rows (see below) in the window:
+    // from the frame's top a line over the plot up to the panel's top.
+    // It shows no buttons there: of the panel's rows only the values'.
+    if (m_bZoom) {
+        const int c = m_nBaseCharHeight, gap = ButtonHeight() + 3;
+        const int valueGap = gap + std::max(0, (c + m_nFontStep) / 8 - 5);
+        m_nZoomRoomAbove = std::max(24, (c * 10) / 11 + 1) - (c + 1) + valueGap + gap / 2 + 6;
+    }
     SequenceHeader(pDC);
     if (HitTestGraphRegion(0)) ScanComplexPlane(pDC, ScriptInt(m_dDemoVariant), TRUE);
     const int cw = m_nFontStep / 2 + m_nBaseCharWidth, L = m_nPlotLeft, T = m_nPlotTop;
@@ -287,12 +295,19 @@ void CPemroView::DrawComplexIteration(CDC* pDC) {
     // The values' numbers stand an eighth of a line low, which the rows'
     // few pixels of slack hold only up to a middle-sized font.
     const int valueGap = gap + std::max(0, (m_nBaseCharHeight + m_nFontStep) / 8 - 5);
-    const int rowDown = bottom - 2 - gap, rowUp = rowDown - gap, rowValues = rowUp - valueGap,
-              rowPresets = rowValues - gap;
+    int rowDown = bottom - 2 - gap, rowUp = rowDown - gap, rowValues = rowUp - valueGap,
+        rowPresets = rowValues - gap;
+    // The values' numbers stand low: half a row more keeps them off the
+    // range boxes.
+    if (m_bZoom)
+        rowValues = bottom - 2 - valueGap - gap / 2, rowDown = rowUp = rowPresets = rowValues;
     // The values stand a quarter wider apart than their columns, so a
     // label and a negative number fit between two; the row reaches past
     // the plot, and the panel widens to hold it ("n=" and five digits).
-    const auto valueAt = [&](int columns) { return L + columns * cw * 5 / 4; };
+    // Zoomed, the plot's number column is narrow: the first label keeps
+    // inside the frame.
+    const int base = m_bZoom ? std::max(L, m_nFigureLeft + 8 + 3 * cw * 5 / 4) : L;
+    const auto valueAt = [&](int columns) { return base + columns * cw * 5 / 4; };
     const int left = std::min(L - side - 15, valueAt(-3) - 4);
     // The ramp buttons end the presets' row; the panel holds the last one
     // with its frame.
@@ -341,7 +356,7 @@ void CPemroView::DrawComplexIteration(CDC* pDC) {
             m_bLoadScriptSettings = 1;
         }
     SaveRestoreDisplaySettings(m_bLoadScriptSettings);
-    if (!m_bPrintMode) // the caption of buttons a printed page does not have
+    if (!m_bPrintMode && !m_bZoom) // the caption of buttons not shown there
         DrawString(pDC, L + 19 * cw, rowPresets, Gbk(u8"颜色变换:"), m_crCurveSetting);
     static const char* const kRamps[6] = {"1", "2", "3", "4", "5", "6"};
     for (int i = 0; i < 6; ++i)

@@ -252,7 +252,9 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
             const int c = m_nBaseCharHeight;
             // The frame reaches 4 left of the figure and a line above the plot.
             m_nFigureLeft = m_nClipLeft + kZoomMargin + 4;
-            m_nFigureTop = m_nClipTop + std::max(20, kZoomMargin + c + 1 - std::max(18, 3 * c / 7));
+            m_nFigureTop = m_nClipTop +
+                           std::max(20, kZoomMargin + c + 1 - std::max(18, 3 * c / 7)) +
+                           std::max(0, m_nZoomRoomAbove);
             m_nFigureRight = std::min(m_nClipLeft - 30 + ToPixel(graphW * s) - m_nSidePanelWidth,
                                       m_nClipRight - kZoomMargin - kFrameRightMargin);
             m_nFigureBottom = std::min(m_nFigureTop + ToPixel(graphH * s - bottomBand),
@@ -260,6 +262,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
         }
         m_dDiffStep = 0.00001 * m_dXSpan * (m_nSequenceMode == 1 ? 5 : 1);
     }
+    m_nZoomRoomAbove = 0;
 
     // 5. Plot box.
     // A decimals row over the range arrows keeps its place; the plot gives
@@ -294,7 +297,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
     m_nFrameDrawn = IsGraphFrameRedrawn();
     KeepFigureAsDrawn(m_pFigureClipDC);
     if (!m_nFrameDrawn) return;
-    if (m_bZoom) m_bBeforeFigure = 0;
+    BeginZoomedFigure(pDC);
 
     const BOOL bRangeOk = SpanUsable(m_dXSpan) && SpanUsable(m_dYSpan);
     const BOOL bInterval = bRangeOk && dFrom < dTo - kMinIntervalFraction * m_dXSpan;

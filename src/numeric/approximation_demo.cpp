@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -55,25 +56,29 @@ void DrawBasisCurves(CPemroView& v, CDC* pDC, int first, int last, int k, double
 }
 
 // Where the coefficients a_j and b_j, j = 0..n, stand: a row each down the
-// plot, the a column at 0.05 and the b column at 0.45 of its width. Where
-// the rows, each with its index half a line below, would run into one
-// another or into the "n=" line under them, each column wraps into as many
-// columns side by side as the rows need, as wide as its widest entry.
+// plot below `clear` (pixels under its top that a row of buttons takes),
+// the a column at 0.05 and the b column at 0.45 of its width. Where the
+// rows, each with its index half a line below, would run into one another
+// or into the "n=" line under them, each column wraps into as many columns
+// side by side as the rows need, as wide as its widest entry.
 class CoefficientList {
 public:
-    CoefficientList(const CPemroView& v, CDC* pDC, int n, double widest) : m_v(v) {
+    CoefficientList(const CPemroView& v, CDC* pDC, int n, double widest, int clear) : m_v(v) {
         const int Eb = v.m_nFontStep + v.m_nBaseCharHeight,
                   wb = v.m_nFontStep / 2 + v.m_nBaseCharWidth;
         const int big = (v.m_nLabelZoom + 2) * Eb / 3, small = (v.m_nLabelZoom + 2) * Eb / 4;
         const int row = std::max(big, v.m_nBaseCharHeight / 2 + small) + 1;
         const int H = std::max(1, v.m_nPlotHeight);
-        m_pitch = double(H) / (n + 2);
-        m_top = m_pitch / 2;
+        clear = std::clamp(clear, 0, H);
+        m_pitch = double(H - clear) / (n + 2);
+        m_top = clear + m_pitch / 2;
         m_rows = n + 1;
+        m_pixelRows = clear > 0;
         const int bottom = 9 * H / 10 - 2; // the "n=" line's top
         if (m_pitch >= row && m_top + n * m_pitch + row <= bottom) return;
-        m_wrapped = true;
+        m_wrapped = m_pixelRows = true;
         m_pitch = row;
+        m_top = std::max(m_top - clear, double(clear));
         m_rows = std::max(1, int((bottom - m_top - row) / row) + 1);
         int number = 0, cell = 0;
         if (pDC) {
@@ -97,7 +102,9 @@ public:
         } else {
             if (m_left[0] + 2 * columns * natural - trail > right) m_left[0] = kEdgeGap;
             const int fit = std::max(1, int((right - m_left[0] + trail) / (2 * natural)));
-            if (columns > fit) columns = fit, m_shown = fit * m_rows;
+            // The last slot of the last column says how many rows are left
+            // out.
+            if (columns > fit) columns = fit, m_shown = std::max(1, fit * m_rows - 1);
             m_entry = natural;
         }
         m_left[1] = std::min(std::max(m_left[1], m_left[0] + columns * m_entry),
@@ -105,13 +112,17 @@ public:
     }
     // Whether entry j is written (those past the columns that fit are not).
     bool Shows(int j) const { return j < m_shown; }
+    // How many of entries 0..n are not written; the note saying so stands
+    // at X(0, Shown()), Y(Shown()).
+    int LeftOut(int n) const { return m_shown > n ? 0 : n + 1 - m_shown; }
+    int Shown() const { return m_shown; }
     double X(int list, int j) const {
         if (!m_wrapped) return m_v.m_dXMin + (list ? 0.45 : 0.05) * m_v.m_dXSpan;
         const double px = m_left[list] + (j / m_rows) * m_entry;
         return m_v.m_dXMin + (px + 0.5) * m_v.m_dXSpan / std::max(1, m_v.m_nPlotWidth);
     }
     double Y(int j) const {
-        if (!m_wrapped) return m_v.m_dYMax - (j + 0.5) * m_v.m_dYSpan / (m_rows + 1);
+        if (!m_pixelRows) return m_v.m_dYMax - (j + 0.5) * m_v.m_dYSpan / (m_rows + 1);
         const double top = m_top + (j % m_rows) * m_pitch;
         return m_v.m_dYMax - top * m_v.m_dYSpan / std::max(1, m_v.m_nPlotHeight);
     }
@@ -123,6 +134,7 @@ private:
     double m_entry = 0;
     int m_shown = std::numeric_limits<int>::max();
     bool m_wrapped = false;
+    bool m_pixelRows = false; // rows placed by pixels (below buttons, or wrapped)
     double m_left[2] = {0.05 * m_v.m_nPlotWidth, 0.45 * m_v.m_nPlotWidth};
 };
 
@@ -224,12 +236,21 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
         double widest = 0;
         for (int j = 0; j <= n; ++j)
             widest = std::max({widest, std::fabs(c[j]), std::fabs(m_adMatrixA[j][kRhs])});
-        const CoefficientList list(*this, pDC, n, widest);
+        // The power basis's mode buttons stand along the plot's top: the
+        // rows start below their frames.
+        const int clear = powers ? ButtonHeight() + 2 + kButtonClearance : 0;
+        const CoefficientList list(*this, pDC, n, widest, clear);
         for (int j = 0; j <= n && list.Shows(j); ++j) {
             DrawLabelValuePair(pDC, list.X(0, j), list.Y(j), "a =", 4, c[j], "", 0, j, 1.2, -0.5,
                                m_crCurveSetting);
             DrawLabelValuePair(pDC, list.X(1, j), list.Y(j), "b =", 4, m_adMatrixA[j][kRhs], "", 0,
                                j, 1.2, -0.5, m_crCurveSetting);
+        }
+        if (const int left = list.LeftOut(n)) {
+            char note[64];
+            std::snprintf(note, sizeof note, u8"还有 %d 行未列出", left);
+            DrawStringWorld(pDC, list.X(0, list.Shown()), list.Y(list.Shown()), Gbk(note),
+                            m_crCurveSetting);
         }
         DrawLabelValue(pDC, m_dXMin + 0.3 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, Gbk(u8"平均误差:"),
                        6, mean, m_crCurveSetting);

@@ -120,7 +120,8 @@ void CPemroView::DrawKeepDecimalsSelector(CDC* pDC, int rows, int cols, int whic
     // The row's columns widen with the label's cells at a size step.
     const int w = m_nBaseCharWidth + m_nFontStep / 2;
     const int y0 = m_nPlotBottom + 3;
-    DrawString(pDC, m_nPlotLeft - 2 * w, y0, Gbk(u8"保留小数点"), RGB(0, 0, 255));
+    // A zoomed figure shows no buttons, so neither does their caption.
+    if (!m_bZoom) DrawString(pDC, m_nPlotLeft - 2 * w, y0, Gbk(u8"保留小数点"), RGB(0, 0, 255));
     TextButtonSimple(pDC, m_nPlotLeft + 5 * w, y0, "A:");
     int col = 7;
     for (const ChoiceButton& b : kKeepButtons) {

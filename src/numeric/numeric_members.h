@@ -95,6 +95,7 @@
     void OdeRungeKuttaAdamsStep(int kind, double x, double y, double z, double h, double x0);
     void DrawDiffEquation1(CDC* pDC, int which);
     void DrawOdeSingle(CDC* pDC);
+    void DrawOdeTitle(CDC* pDC, int right, COLORREF colour);
     void DrawOdeSystem(CDC* pDC);
     // TRUE when the row stands on the line of the method name and the step
     // read-out.

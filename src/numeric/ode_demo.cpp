@@ -8,6 +8,7 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr int kMaxOdeSteps = 20000;
 // thinned rather than the pass hanging.
 constexpr double kMaxFieldCells = 250000;
 constexpr int kTableSteps = 10;
+// The y axis's name stands this far right of the axis.
+constexpr int kAxisNameGap = 8;
 // The height of a table row's numbers and of the labels, in lines.
 constexpr double kLabelLines = 0.6;
 constexpr int kGridColumns = 5; // starting abscissae: x span / 5 apart
@@ -126,6 +129,38 @@ BOOL CPemroView::OdeCaptionAbove(int* x, int* y) const {
     return TRUE;
 }
 
+// The figure's title along the plot's top, clear of the y axis and its
+// name, which stand at x = 0: at the left where it fits before the axis,
+// else right of the name before `right`; in small type where the full size
+// fits neither side.
+void CPemroView::DrawOdeTitle(CDC* pDC, int right, COLORREF colour) {
+    const CString title = Gbk(u8"一阶微分方程:y′=f(x,y)");
+    const int left = m_nPlotLeft + m_nBaseCharHeight / 2;
+    if (!pDC || !(m_dXMin < 0 && 0 < m_dXMax) || m_nPlotRight <= m_nPlotLeft) {
+        DrawString(pDC, left, m_nPlotTop, title, colour);
+        return;
+    }
+    const int axis = m_nPlotLeft + int(-m_dXMin / m_dXSpan * (m_nPlotRight - m_nPlotLeft));
+    const auto width = [&](BOOL small, const CString& text) {
+        const CFontSelect font(pDC, PlainStringFont(small, m_nLabelZoom));
+        return int(pDC->GetTextExtent(text).cx);
+    };
+    // The name: a letter kAxisNameGap right of the axis, and a gap after it.
+    const int past = axis + kAxisNameGap + 2 * width(FALSE, "y") + 2;
+    for (const BOOL small : {FALSE, TRUE}) {
+        const int w = width(small, title);
+        int x = left;
+        if (x + w > axis - 3) x = past + w <= right ? past : INT_MIN;
+        if (x == INT_MIN) continue;
+        if (small)
+            DrawStringSmall(pDC, x, m_nPlotTop, title, colour);
+        else
+            DrawString(pDC, x, m_nPlotTop, title, colour);
+        return;
+    }
+    DrawString(pDC, left, m_nPlotTop, title, colour);
+}
+
 void CPemroView::DrawOdeSingle(CDC* pDC) {
     const int ch = m_nBaseCharHeight;
     const double xs = m_dXSpan, ys = m_dYSpan;
@@ -133,16 +168,20 @@ void CPemroView::DrawOdeSingle(CDC* pDC) {
     const bool inside = m_dXMin < m_dX0 && m_dX0 < m_dXMax;
     const double sx = inside ? m_dX0 : m_dCursorX, sy = inside ? m_dY0 : m_dCursorY;
     const COLORREF curve = m_crCurveSetting, slope = m_crFirstDerivative;
-    DrawString(pDC, m_nPlotLeft + ch / 2, m_nPlotTop, Gbk(u8"一阶微分方程:y′=f(x,y)"), curve);
+    const bool pair = m_nOdeMethodFamily == 2 && !m_bShowFuncName;
+    // The pair ends inside the figure however wide a large font makes its
+    // buttons.
+    const CString general = Gbk(u8"通解"), particular = Gbk(u8"特解");
+    const int xRight = std::min(m_nPlotRight - 50, m_nFigureRight - 3 - ButtonWidth(particular));
+    const int xLeft = std::min(m_nPlotRight - 100, xRight - kButtonRowGap - ButtonWidth(general));
+    // A value table's forward column starts at the plot's middle.
+    const bool tableShown = m_nOdeMethodFamily < 2 && m_nDemoOption2 == 0 &&
+                            (m_nOdeMethodFamily == 0 || m_dDemoParam != 0);
+    int titleRight = pair ? xLeft - 4 : m_nPlotRight - 4;
+    if (tableShown) titleRight = std::min(titleRight, (m_nPlotLeft + m_nPlotRight) / 2 - 4);
+    DrawOdeTitle(pDC, titleRight, curve);
 
-    if (m_nOdeMethodFamily == 2 && !m_bShowFuncName) {
-        // The pair ends inside the figure however wide a large font makes
-        // its buttons.
-        const CString general = Gbk(u8"通解"), particular = Gbk(u8"特解");
-        const int xRight =
-            std::min(m_nPlotRight - 50, m_nFigureRight - 3 - ButtonWidth(particular));
-        const int xLeft =
-            std::min(m_nPlotRight - 100, xRight - kButtonRowGap - ButtonWidth(general));
+    if (pair) {
         if (TextButton(pDC, xLeft, m_nPlotTop + 4, general)) m_dDemoParam = 0;
         if (TextButton(pDC, xRight, m_nPlotTop + 4, particular)) m_dDemoParam = 1;
         const double ly = m_dYMax - 0.15 * ys, ty = m_dYMax - m_dParamStep * ys;

@@ -11,14 +11,29 @@
 #include <algorithm>
 #include <list>
 
+#include <sys/stat.h>
+
 namespace {
+
+// Only a regular file is opened: a FIFO or a device named as a picture would
+// block the reader in open() for ever.
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 // Pages redraw their pictures on every pass; decoding a JPEG each time would
 // dominate a pass. The cache keeps each picture at the size it is drawn (a
 // camera picture shown in a box of the page is a small fraction of its
 // pixels), bounded in bytes, most recently used first.
 constexpr size_t kMaxCachedPictureBytes = size_t(64) << 20;
-constexpr size_t kMaxCachedPictures = 64;
+// Scaled copies are small, so the bytes bound rules; the count only keeps the
+// list short. A page of more pictures than the count would evict each just
+// before it is drawn again and decode every picture on every pass.
+constexpr size_t kMaxCachedPictures = 4096;
+// No screen shows more: a file that declares more pixels (a small PNG can
+// declare 20000 x 20000) is refused before anything is decoded.
+constexpr qint64 kMaxPicturePixels = qint64(16384) * 16384;
 // A picture this many times larger than its box in each direction is decoded
 // straight to a smaller size (JPEG decoders scale cheaply as they decode).
 constexpr int kDecodeScaledFactor = 4;
@@ -68,6 +83,7 @@ QImage Decode(const QString& path, QSize box) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QSize full = reader.size();
+    if (full.isValid() && qint64(full.width()) * full.height() > kMaxPicturePixels) return QImage();
     if (reader.transformation() & QImageIOHandler::TransformationRotate90) full.transpose();
     if (full.isValid() && full.width() >= kDecodeScaledFactor * box.width() &&
         full.height() >= kDecodeScaledFactor * box.height()) {
@@ -94,8 +110,8 @@ void Trim(PictureCache& cache) {
 // The picture at `path` for a box of `box` pixels, from the cache when it is
 // there and unchanged on disk.
 QImage LoadPicture(const std::string& path, QSize box) {
+    if (!IsRegularFile(path)) return QImage();
     const QFileInfo info(QString::fromStdString(path));
-    if (!info.isFile()) return QImage();
     PictureCache& cache = Cache();
     for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it) {
         if (it->path != path || it->drawn != box) continue;
@@ -143,7 +159,9 @@ size_t PictureCacheBytes() {
 
 bool IsPictureFile(const std::string& gbkPath) {
     if (gbkPath.empty()) return false;
-    QImageReader reader(QString::fromStdString(ResolveProgramPath(gbkPath)));
+    const std::string path = ResolveProgramPath(gbkPath);
+    if (!IsRegularFile(path)) return false;
+    QImageReader reader(QString::fromStdString(path));
     return reader.canRead();
 }
 

@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// Pixels a moved axis name keeps from the text and buttons beside it, at
+// least (half its height where more: a value's grey box reaches past its cells).
+constexpr int kMovedNameGap = 2;
+
+} // namespace
+
 void CPemroView::BeginFigureBoxes(const CRect& frame) {
     m_aFigureBoxes.clear();
     m_aText3Cells.clear();
@@ -192,6 +200,17 @@ void CPemroView::PlaceHeldAxisNames() {
             const int h = std::max(1, box.Height());
             d = labels::NearestFreeShift(box, m_aFigureBoxes, m_rcFigureFrame, std::max(2, h / 4),
                                          5 * h);
+            // A name that has to move keeps a gap from the text it moves
+            // beside, so that it does not read as part of it ("0.50y").
+            if (d.x || d.y) {
+                const int g = std::max(kMovedNameGap, h / 2);
+                const CRect spaced(box.left - g, box.top - g, box.right + g, box.bottom + g);
+                const CRect& f = m_rcFigureFrame;
+                const CRect frame(f.left - g, f.top - g, f.right + g, f.bottom + g);
+                const CPoint e = labels::NearestFreeShift(spaced, m_aFigureBoxes, frame,
+                                                          std::max(2, h / 4), 5 * h);
+                if (e.x || e.y) d = e;
+            }
             if (name.anchored)
                 m_aPlacedAxisNames.push_back(
                     {text, name.anchor, CPoint(box.left + d.x, box.top + d.y)});

@@ -155,6 +155,9 @@ void CPemroView::LayoutGraphWindow(double topLines, int leftColumn, int widthCol
                         rows.top > m_nClipTop && rows.bottom < floor;
     const bool underZoom = m_bZoom && m_bZoomTaken;
     if (m_bZoom && inView) m_bZoomTaken = TRUE;
+    // The figure that takes the window paints the page's text over before
+    // it is placed: what it draws then is its own.
+    if (m_bZoom && inView && !underZoom) BeginZoomedFigure(m_pFigureClipDC);
     if (rows.ok && FitsPixel(left) && FitsPixel(right))
         PlaceClickInFigure(ordinal, CRect(int(left), rows.top, int(right), rows.bottom),
                            inView && !underZoom);
@@ -242,8 +245,11 @@ void CPemroView::NoteScreenFigure(int top, int bottom, bool framed) {
     if (!m_bNoteScreenFigures || m_aNotedFigureBands.size() >= size_t(kMaxPrintFigures)) return;
     const int H = m_nBaseCharHeight + m_nFontStep;
     const int above = framed ? H : 0, below = framed ? 2 * H : 0;
+    // A figure is drawn only while its box lies inside the window; a
+    // picture wherever the window meets it.
     const paging::Band band{PagePos(std::int64_t(top) - above),
-                            PagePos(std::int64_t(bottom) + below)};
+                            PagePos(std::int64_t(bottom) + below), framed ? top : 0,
+                            framed ? bottom : 0};
     const std::int64_t window = std::int64_t(m_nClipBottom) - m_nClipTop;
     if (band.bottom < m_nClipTop - window || band.top > m_nClipBottom + window) return;
     m_nLastNotedBand = int(m_aNotedFigureBands.size());

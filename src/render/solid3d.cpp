@@ -5,6 +5,7 @@
 
 #include "render/oblique_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,17 @@ void MoveEndToLevel(double* x1, double* y1, double* z1, double x2, double y2, do
     *x1 = x2 + (*x1 - x2) * (level - z2) / (*z1 - z2);
     *y1 = y2 + (*y1 - y2) * (level - z2) / (*z1 - z2);
     *z1 = level;
+}
+
+// Narrows [*from, *to], the part of the segment a + t·(b − a) kept, to
+// where it lies within [lo, hi] (ends included); false when nothing is left.
+bool ClipToRange(double a, double b, double lo, double hi, double* from, double* to) {
+    if (!(lo <= hi)) return true; // no usable range: the projection refuses it
+    if (a == b) return a >= lo && a <= hi && *from <= *to;
+    const double tLo = (lo - a) / (b - a), tHi = (hi - a) / (b - a);
+    *from = std::max(*from, std::min(tLo, tHi));
+    *to = std::min(*to, std::max(tLo, tHi));
+    return *from <= *to;
 }
 
 constexpr double kArc3DStep = 0.005;
@@ -71,6 +83,9 @@ BOOL CPemroView::ProjectSegment3D(double x1, double y1, double z1, double x2, do
     return TRUE;
 }
 
+// An arrow keeps inside the box's z range, cut there as a segment is: an
+// arrow on a floor the z range has left is not drawn under the box. A cut
+// tip keeps its head and name at the box's edge; a cut tail loses its name.
 void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x2, double y2,
                              double z2, int placement, const CString& label1, const CString& label2,
                              COLORREF colour) {
@@ -78,9 +93,17 @@ void CPemroView::DrawArrow3D(CDC* pDC, double x1, double y1, double z1, double x
     TurnPoint3D(&x2, &y2);
     ArrangeAxes3D(&x1, &y1, &z1);
     ArrangeAxes3D(&x2, &y2, &z2);
+    double from = 0, to = 1;
+    if (!ClipToRange(z1, z2, m_dZMin, m_dZMax, &from, &to)) return;
+    const auto at = [&](double t, double* x, double* y, double* z) {
+        *x = x1 + t * (x2 - x1), *y = y1 + t * (y2 - y1), *z = z1 + t * (z2 - z1);
+    };
+    double ax = x1, ay = y1, az = z1, bx = x2, by = y2, bz = z2;
+    if (from > 0) at(from, &ax, &ay, &az);
+    if (to < 1) at(to, &bx, &by, &bz);
     int sx1, sy1, sx2, sy2;
-    if (!ProjectPoint3D(x1, y1, z1, &sx1, &sy1) || !ProjectPoint3D(x2, y2, z2, &sx2, &sy2)) return;
-    DrawArrowPxB(pDC, sx1, sy1, sx2, sy2, placement, label1, label2, colour);
+    if (!ProjectPoint3D(ax, ay, az, &sx1, &sy1) || !ProjectPoint3D(bx, by, bz, &sx2, &sy2)) return;
+    DrawArrowPxB(pDC, sx1, sy1, sx2, sy2, placement, from > 0 ? CString() : label1, label2, colour);
 }
 
 // Dots, balls and flood fills are turned but keep the axis arrangement.

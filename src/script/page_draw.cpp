@@ -21,12 +21,13 @@ namespace {
 // A repaint strip no higher than this is laid out as the bottom of a box of
 // the last full height.
 constexpr int kLowStripHeight = 140;
-// The widest page layout per unit of window height, in 125ths: the maximised
-// window on a 1600 x 1000 screen (1586 x 927) keeps its layout, 16:9 ones do
-// not. Rows past that height allow a little less, as a page's height grows
-// a little faster than its width (margins fixed in pixels, truncations).
-constexpr int kWidestLayoutRows = 927;
-constexpr std::int64_t kWidestLayoutPerRow = 214, kWidestLayoutPerTallRow = 197;
+// How far down a page's first figure may reach, its frame, axis numbers and
+// button rows included: 17.68 lines and 8 pixels (the first line starts 10
+// pixels down, and each line's and figure's rows are truncated). The window's
+// height allows the line height that keeps that foot inside it.
+constexpr std::int64_t kFirstFootHundredthLines = 1768, kFirstFootPixels = 8;
+// The layout's width per line of height.
+constexpr int kLayoutColumnsPerLine = 30;
 // The pattern background is computed in cells of this many pixels.
 constexpr int kPatternCell = 4;
 // Cells of one row that the pattern fill keeps to merge equal rows.
@@ -94,21 +95,22 @@ void CPemroView::LayoutFromClipBox(CDC* pDC) {
     m_nClipBottom = clip.bottom;
     m_nBoxWidth = m_nClipRight - m_nClipLeft;
     // The page scales with the window's width, but with no more width than
-    // the window's height allows: a wide, short screen (16:9) lays the page
-    // out as for a narrower one, so its first figure ends above its bottom.
-    // 整体放大 then adds its pixels to every line and figure row: the page
-    // grows past the first screen, as asked, and is scrolled.
+    // the window's height allows: a wide, short screen (16:9, 1024 x 600)
+    // lays the page out as for a narrower one, so that its first figure ends
+    // above its bottom, whole. 整体放大 then adds its pixels to every line
+    // and figure row: the page grows past the first screen, as asked, and is
+    // scrolled.
     int layoutWidth = m_nBoxWidth;
     CRect client;
     GetClientRect(&client);
     if (!m_bPrintMode && !pDC->IsPrinting() && client.Height() > 0) {
-        const std::int64_t rows = client.Height(),
-                           low = std::min<std::int64_t>(rows, kWidestLayoutRows);
-        const std::int64_t widest =
-            (low * kWidestLayoutPerRow + (rows - low) * kWidestLayoutPerTallRow) / 125;
+        const std::int64_t lines = std::max<std::int64_t>(
+            1, (std::int64_t(client.Height()) - kFirstFootPixels) * 100 / kFirstFootHundredthLines);
+        // The widest layout of that line height.
+        const std::int64_t widest = (lines + 1) * kLayoutColumnsPerLine - 1;
         layoutWidth = int(std::min<std::int64_t>(layoutWidth, widest));
     }
-    m_nBaseCharHeight = layoutWidth / (30 + m_bPrintMode);
+    m_nBaseCharHeight = layoutWidth / (kLayoutColumnsPerLine + m_bPrintMode);
     m_nBaseCharWidth = layoutWidth > 800 ? layoutWidth * 117 / 7200 : layoutWidth * 59 / 3600;
     m_nCharWidth = m_nBaseCharWidth;
     m_nCharHeight = m_nBaseCharHeight;
@@ -117,6 +119,25 @@ void CPemroView::LayoutFromClipBox(CDC* pDC) {
 }
 
 void CPemroView::PaintPageBackground(CDC* pDC) {
+    PaintPageGround(pDC);
+    m_bFullRepaint = 1;
+    // The pass lays out every plot the screen shows again.
+    if (!m_bPrintMode) m_aPlotMaps.clear();
+}
+
+void CPemroView::BeginZoomedFigure(CDC* pDC) {
+    if (!m_bZoom || !m_bBeforeFigure) return;
+    m_bBeforeFigure = 0;
+    // A printed sheet keeps its text: only the window shows the zoom.
+    if (!pDC || m_bPrintMode || pDC->IsPrinting()) return;
+    // The whole painted box, not the clip of a figure that may have begun.
+    const CRect clip = pDC->GetClipRect();
+    if (pDC == m_pFigureClipDC) pDC->SetClipRect(m_rcRecordClip);
+    PaintPageGround(pDC);
+    pDC->SetClipRect(clip);
+}
+
+void CPemroView::PaintPageGround(CDC* pDC) {
     COLORREF gridColour = m_crBackground;
     // The pattern covers the whole clip box cell by cell, so the plain fill
     // under it would not be seen; only a low strip laid out below a shorter
@@ -147,9 +168,6 @@ void CPemroView::PaintPageBackground(CDC* pDC) {
         for (int y = m_nClipTop; y < m_nClipBottom; y += m_nGridSize)
             pDC->FillSolidRect(CRect(m_nClipLeft, y, m_nClipRight, y + 1), gridColour);
     }
-    m_bFullRepaint = 1;
-    // The pass lays out every plot the screen shows again.
-    if (!m_bPrintMode) m_aPlotMaps.clear();
 }
 
 void CPemroView::PaintPatternBackground(CDC* pDC) {
@@ -495,9 +513,11 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     // would have. A sheet is blank paper: the box it shares with the sheet
     // laid out before it keeps nothing of that one.
     const bool sheet = m_bPrintMode || pDC->IsPrinting();
-    if (IsContinuationPass())
-        m_bFullRepaint = m_bResumeFullRepaint;
-    else if (sheet ||
+    if (IsContinuationPass()) m_bFullRepaint = m_bResumeFullRepaint;
+    // Zoomed, the figure fills the window over the page's text, which every
+    // pass writes before it: each pass paints the box anew, so a click inside
+    // the zoom leaves what a full repaint draws.
+    else if (sheet || (m_bZoom && !m_bAnsweringClick) ||
              (!(m_ptClick.x >= m_nBoxWidth / 20 && sameBox && clickInBox) && !m_bAnsweringClick)) {
         CRect box;
         pDC->GetClipBox(&box);

@@ -37,7 +37,10 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     const bool shown = placement == 0 || placement == 1 ||
                        ((placement == 2 || placement == 3) && m_bShowAllContent);
     if (!shown) return;
-    if (IsTextLineVisible(m_nTextY - m_nPrintOffsetY))
+    // Each picture counts as a figure of the pass budget: a page of many large
+    // photos decodes them over several passes, not all in one.
+    if (IsTextLineVisible(m_nTextY - m_nPrintOffsetY) && IsCoursePicture(m_strDataDir + name) &&
+        !SkipFigureThisPass(TRUE))
         DrawPicture(pDC, m_strDataDir + name, m_nPictureLeft, m_nPictureTop - m_nPrintOffsetY,
                     m_nPictureRight - m_nPictureLeft, m_nPictureBottom - m_nPictureTop);
     // The text moves below the picture wherever it lies: a picture below the
@@ -46,6 +49,16 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     if (placement == 1 || placement == 3)
         m_nTextY = PagePos(std::int64_t(m_nTextY) + m_nPictureBottom - m_nPictureTop);
     m_nNextLineY = m_nTextY;
+}
+
+bool CPemroView::IsCoursePicture(const CString& path) {
+    // A course shows its own pictures only: a name that climbs out of the
+    // course folder, or a link that points out of it, is refused. The
+    // picture keeps its box, so the page is laid out alike.
+    if (!FileInsideFolder(m_strProgramDir + path, m_strProgramDir).empty()) return true;
+    if (m_setRefusedPictures.insert(path).second)
+        ShowStatusMessage(u8"图片不在课程文件夹内或不是普通文件，不显示：" + GbkToUtf8(path));
+    return false;
 }
 
 void CPemroView::CmdHtml(CDC*) {

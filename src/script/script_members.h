@@ -7,6 +7,10 @@
     void BuildDataFileName();
     void LayoutFromClipBox(CDC* pDC);
     void PaintPageBackground(CDC* pDC);
+    void PaintPageGround(CDC* pDC); // the fills of PaintPageBackground alone
+    // Zoomed, the figure that starts drawing takes the whole window: the
+    // page's text written before it is painted over, none is written after.
+    void BeginZoomedFigure(CDC* pDC);
     void PaintPatternBackground(CDC* pDC);
     // The pattern is the same in every pass over the same box and setting:
     // computed once into m_bmpPattern, then copied.
@@ -175,6 +179,7 @@
     void CmdFont(CDC* pDC);
     void CmdCloseAnswer(CDC* pDC);
     void CmdLoadBmp(CDC* pDC);
+    bool IsCoursePicture(const CString& path);
     void CmdHtml(CDC* pDC);
     void CmdAnswer(CDC* pDC);
     void CmdDisconnection(CDC* pDC);

@@ -162,6 +162,13 @@ void CPemroView::CmdDAlembert(CDC* pDC) {
     }
     // A wave speed of 0 or below would divide by zero.
     if (!(m_dIntervalA > 0)) m_dSavedIntervalA = m_dIntervalA = 1.0;
+    // The time and the speed the buttons step, at the plot's top right,
+    // clear of the wave.
+    if (m_bFigureVisible && m_dXSpan > 0 && m_dYSpan > 0) {
+        const double x = m_dXMin + 0.72 * m_dXSpan;
+        DrawLabelValue(pDC, x, m_dYMax - 0.04 * m_dYSpan, "t=", 3, m_dTimeT, m_crCurveSetting);
+        DrawLabelValue(pDC, x, m_dYMax - 0.14 * m_dYSpan, "a=", 3, m_dIntervalA, m_crCurveSetting);
+    }
     if (!IsFigureBandVisible() || !(m_dXSpan > 0) || !std::isfinite(m_dXSpan) || IsClickAnswered())
         return;
 

@@ -63,7 +63,7 @@ void CPemroView::DrawCoordinateSystem(CDC* pDC) {
     KeepFigureAsDrawn(m_pFigureClipDC);
     if (!m_nFrameDrawn) return;
     m_dObliqueFactor = solid::ObliqueFactor(s);
-    if (m_bZoom) m_bBeforeFigure = 0;
+    BeginZoomedFigure(pDC);
     m_nAxisArrangement = 1;
     DrawSceneStage(pDC);
     DrawSceneTicks(pDC, m_nFuncLower != 0);

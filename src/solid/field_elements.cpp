@@ -8,6 +8,7 @@
 #include "script/script_args.h"
 #include "solid/math/coord_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,10 +165,13 @@ void CPemroView::DrawField(CDC* pDC) {
     DrawSurfaceScene(pDC, 0, 0, 2, 0, 0, 0, 0, "x", "y", "z");
     m_nProjectionDisplay = projection;
     const int R = m_nFigureRight, T = m_nFigureTop;
-    // The two long labels stand side by side left of the figure's right
-    // edge, as wide as the font makes them.
+    // The two long labels stand side by side along the figure's top, as
+    // wide as the font makes them, ending left of the projection inset
+    // (the top right of the back wall) that "打开投影" shows there.
     const CString all = Gbk(u8"含源和汇"), lattice = Gbk(u8"画矢量场");
-    const int xAll = R - ButtonWidth(all) - 2, xLattice = xAll - ButtonWidth(lattice) - 2;
+    const int end = std::min(R, m_nInsetLeft - 2);
+    const int xAll = std::max(end - ButtonWidth(all) - 2, m_nFigureLeft + ButtonWidth(lattice) + 4),
+              xLattice = xAll - ButtonWidth(lattice) - 2;
     if (TextButton(pDC, xLattice, T + 4, lattice)) m_dDemoVariant = 1.0;
     if (TextButton(pDC, xAll, T + 4, all)) m_dDemoVariant = 2.0, m_dDemoParam = 0;
     if (TextButton(pDC, R + 2, T + 4, Gbk(u8"含源"))) m_dDemoVariant = 2.0, m_dDemoParam = 1.0;

@@ -147,7 +147,7 @@ void CPemroView::DrawSurfaceScene(CDC* pDC, int nOverlay, int nLabelMode, int nS
     if (drawn && bVisible) {
         m_dObliqueFactor = solid::ObliqueFactor(s);
         m_nAxisArrangement = 1;
-        if (m_bZoom) m_bBeforeFigure = 0;
+        BeginZoomedFigure(pDC);
         // A frame with no surface in it switches the inset off before the
         // stage would draw it, while the script's settings rule; one the
         // lecturer opened stays, its stage drawn for the surfaces after it.
@@ -156,7 +156,7 @@ void CPemroView::DrawSurfaceScene(CDC* pDC, int nOverlay, int nLabelMode, int nS
         // 4. and 5. Stage and ticks, unturned.
         const bool under = nOverlay == kSceneStripUnder;
         if (nOverlay == 0) DrawSceneStage(pDC);
-        if (!under) DrawSceneTicks(pDC, nLabelMode == 0, !m_bPrintMode);
+        if (!under) DrawSceneTicks(pDC, nLabelMode == 0, !m_bPrintMode && !m_bZoom);
 
         // 6. From here on the scene is turned and its axes arranged.
         m_nAxisArrangement = turn.Arrangement();
@@ -493,12 +493,13 @@ BOOL CPemroView::DrawSceneButtons(CDC* pDC, double dXFrom, double dXTo, double d
         if (*n < solid::kMinMeshDivisions) *n = solid::kMinMeshDivisions;
         if (*n > solid::kMaxMeshDivisions) *n = solid::kMaxMeshDivisions;
     };
-    // A printed page has no buttons, so neither do their captions.
-    // The caption starts over its first button, leaving room for "恢复"
-    // before the range boxes in a narrow window.
-    if (!m_bPrintMode) DrawString(pDC, L - ch / 2 - 10, T - 5 * ch / 6, "Meshx:", RGB(0, 0, 255));
+    // A printed page has no buttons, nor has a zoomed figure, so neither
+    // do their captions. The caption starts over its first button, leaving
+    // room for "恢复" before the range boxes in a narrow window.
+    const bool captions = !m_bPrintMode && !m_bZoom;
+    if (captions) DrawString(pDC, L - ch / 2 - 10, T - 5 * ch / 6, "Meshx:", RGB(0, 0, 255));
     density(&m_nMeshDivX, L - ch / 2 - 10, L - ch / 2 + 30, T);
-    if (!m_bPrintMode) DrawString(pDC, R - 2 * ch + 30, B - ch / 4, "Meshy:", RGB(0, 0, 255));
+    if (captions) DrawString(pDC, R - 2 * ch + 30, B - ch / 4, "Meshy:", RGB(0, 0, 255));
     density(&m_nMeshDivY, R - 2 * ch + 20, R - 2 * ch + 60, B + ch / 2);
     if (bDensity) return TRUE;
     // 12. Back to the script's own values.
@@ -520,6 +521,24 @@ void CPemroView::SceneAxesFoot(double* ox, double* oy, double* oz) const {
     const auto nearest = [](double lo, double hi) { return std::min(std::max(0.0, lo), hi); };
     *ox = nearest(m_dXMin, m_dXMax), *oy = nearest(m_dYMin, m_dYMax),
     *oz = nearest(m_dZMin, m_dZMax);
+}
+
+BOOL CPemroView::SceneZAxisKeepOut(CRect* keepOut) const {
+    double ox, oy, oz;
+    SceneAxesFoot(&ox, &oy, &oz);
+    if (!(oz < m_dZMax)) return FALSE;
+    double tx = ox, ty = oy, tz = m_dZMax;
+    TurnPoint3D(&tx, &ty);
+    ArrangeAxes3D(&tx, &ty, &tz);
+    int x = 0, y = 0;
+    if (!ProjectPoint3D(tx, ty, tz, &x, &y)) return FALSE;
+    // The head reaches 4 pixels either side; the name (a letter in the
+    // zoomed string font) stands 8 right of the tip, its top at the tip;
+    // half a letter more keeps a read-out after it from reading as one word.
+    const LOGFONT font = PlainStringFont(FALSE, m_nLabelZoom);
+    const int nameW = std::max<int>(std::abs(font.lfWidth), std::abs(font.lfHeight) / 2);
+    *keepOut = CRect(x - 5, y - 3, x + 8 + 3 * nameW / 2 + 2, y + int(std::abs(font.lfHeight)) + 2);
+    return TRUE;
 }
 
 void CPemroView::DrawSceneFloorAxes(CDC* pDC, const CString& xl, const CString& yl,

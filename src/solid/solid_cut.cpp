@@ -61,7 +61,7 @@ void CPemroView::DrawSolid(CDC* pDC, double x1, double x2, double y1, double y2)
     const int upperStyle = m_nUpperSurfaceStyle, lowerStyle = m_nLowerSurfaceStyle;
     const BOOL visible = IsFigureBandVisible();
     if (visible) {
-        if (m_bZoom) m_bBeforeFigure = 0;
+        BeginZoomedFigure(pDC);
         if (m_nSectionPlane == 1) DrawSolidCutX(pDC, x1, x2, y1, y2);
         if (m_nSectionPlane == 2) DrawSolidCutY(pDC, x1, x2, y1, y2);
         if (m_nSectionPlane != 1 && m_nSectionPlane != 2)

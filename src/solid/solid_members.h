@@ -41,6 +41,10 @@
     // where the ranges leave it out.
     void DrawSceneAxes(CDC* pDC, const CString& xl, const CString& yl, const CString& zl);
     void SceneAxesFoot(double* ox, double* oy, double* oz) const;
+    // Where the z axis's tip and its name stand (page pixels): a read-out
+    // written at the box's top keeps off them. FALSE when the ranges leave
+    // the axis no length.
+    BOOL SceneZAxisKeepOut(CRect* keepOut) const;
     // The y and x axes alone from that point: on the box's floor where the z
     // range leaves the origin out.
     void DrawSceneFloorAxes(CDC* pDC, const CString& xl, const CString& yl, int yPlacement);

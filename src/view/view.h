@@ -128,6 +128,8 @@ public:
     CString m_strBackgroundPicture;
     // Pictures that failed to render: each is reported once.
     std::set<CString> m_setFailedPictures;
+    // Pictures a script names outside the course folder: refused, said once.
+    std::set<CString> m_setRefusedPictures;
 
     // Script records: header, line buffers, argument cursor and the figure
     // frame and numbers read from the current command line.
@@ -193,6 +195,9 @@ public:
     BOOL m_bBeforeFigure = FALSE;
     // Zoomed: a figure in view this pass has taken the window.
     BOOL m_bZoomTaken = FALSE;
+    // Zoomed: the room a panel above the figure laid out next needs over its
+    // frame; the layout keeps it below the window's top and sets it back.
+    int m_nZoomRoomAbove = 0;
     int m_nAnswerBlock = 0;
     int m_anAnswerState[kAnswerBlockCount] = {};
 
