@@ -139,7 +139,7 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
 
 // Tick values read against their places: each its value rounded at the
 // decimals it shows, and one axis's values written with the same decimals.
-void CheckTickValues(const PassLog& log, const std::string& page, int width,
+void CheckTickValues(const PassLog& log, const std::string& page, const std::string& size,
                      const std::string& state, std::vector<Fault>* faults);
 
 // How far a sweep goes.

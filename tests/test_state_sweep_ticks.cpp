@@ -31,10 +31,10 @@ void PassLog::OnTickValue(double value, const std::string& text, const CRect& wh
     ticks.push_back({value, text, where, std::max(0, LastAxis(ticks))});
 }
 
-void CheckTickValues(const PassLog& log, const std::string& page, int width,
+void CheckTickValues(const PassLog& log, const std::string& page, const std::string& size,
                      const std::string& state, std::vector<Fault>* faults) {
     const auto add = [&](const char* kind, const std::string& detail) {
-        faults->push_back({page, width, state, kind, detail});
+        faults->push_back({page, size, state, kind, detail});
     };
     int axis = -1, axisDecimals = -1;
     for (const PassLog::Tick& t : log.ticks) {
@@ -75,7 +75,7 @@ TEST(StateSweepTicks, ACutValueAndMixedDecimalsAreFound) {
     log.OnTickValue(-1.488, "-1.4", CRect());
     log.OnTickValue(-0.516, "-0.516", CRect());
     std::vector<sweep::Fault> faults;
-    sweep::CheckTickValues(log, "p", 1024, "open", &faults);
+    sweep::CheckTickValues(log, "p", "1024x768", "open", &faults);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(faults[0].kind, "tick-value-cut");
     EXPECT_EQ(faults[0].detail.substr(0, 4), "-1.4");
