@@ -98,6 +98,13 @@ struct PassLog : CPemroView::TextSink, CPemroView::ControlSink {
     std::vector<int> placedOf;    // each drawn figure's index in `allPlaced`
     std::vector<CRect> hitAreas;  // where the view answers clicks, as it tests them
     std::vector<Spill> spills;
+    struct Tick { // an axis's tick value as written (test_state_sweep_ticks.cpp)
+        double value;
+        std::string text;
+        CRect where;
+        int axis;
+    };
+    std::vector<Tick> ticks;
     int current = -1;
     bool inCommand = false;
     const CPemroView* view = nullptr;
@@ -111,6 +118,8 @@ struct PassLog : CPemroView::TextSink, CPemroView::ControlSink {
     void OnFigurePlaced(const CRect& box, bool visible) override;
     void OnRecordBegins(bool command) override;
     void OnFigureFrame(const CRect& frame) override;
+    void OnTickAxis() override;
+    void OnTickValue(double value, const std::string& text, const CRect& where) override;
     void OnControl(const CRect& box, int frame, CPoint labelAt, const CString& label,
                    const LOGFONT& font) override;
     // Ends the watch of the figure drawing now (at the end of the pass too).
@@ -127,6 +136,11 @@ private:
 void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
                 const std::string& page, const std::string& size, const std::string& state,
                 std::vector<Fault>* faults);
+
+// Tick values read against their places: each its value rounded at the
+// decimals it shows, and one axis's values written with the same decimals.
+void CheckTickValues(const PassLog& log, const std::string& page, const std::string& size,
+                     const std::string& state, std::vector<Fault>* faults);
 
 // How far a sweep goes.
 struct Options {

@@ -153,8 +153,8 @@ TEST(ColourPlaneMath, BlocksOfRowsEndEveryPixelAsTheOnePixelIterationDoes) {
 }
 
 // The page after a click in its plot at 1280 x 960, where the plot spans
-// the pixels 112 .. 740 across and 318 rows down (where it starts depends
-// on the page text above).
+// the pixels 112 .. 740 across (from 132 beside y numbers of two decimals)
+// and 318 rows down (where it starts depends on the page text above).
 class ColourPlanePageTest : public ::testing::Test {
 protected:
     std::unique_ptr<CPemroView> Open(const char* topic) {
@@ -189,9 +189,9 @@ protected:
         return CountColour(image, v.m_crCurveSetting, v.m_nPlotLeft, v.m_nPlotTop,
                            v.m_nPlotRight - 4, v.m_nPlotBottom + 1);
     }
-    static void ExpectGrid(const CPemroView& v, double xmin, double xmax, double ymin,
+    static void ExpectGrid(const CPemroView& v, int left, double xmin, double xmax, double ymin,
                            double ymax) {
-        EXPECT_EQ(v.m_nPlotLeft, 112);
+        EXPECT_EQ(v.m_nPlotLeft, left);
         EXPECT_EQ(v.m_nPlotRight, 740);
         EXPECT_EQ(v.m_nPlotBottom - v.m_nPlotTop, 318);
         EXPECT_NEAR(v.m_dXMin, xmin, 1e-12);
@@ -206,16 +206,17 @@ protected:
 
 TEST_F(ColourPlanePageTest, ThePlaneOfCLeavesTheTextbookCountUndecided) {
     // Z → Z² + C from 0 over the C plane, every pixel (x, y) = (-2.2 +
-    // 3.4 i/628, -1.3 + 2.6 j/318): at n = 200, 8449 of 200,651 pixels stay
-    // undecided; at n = 400, 7913 (numpy).
+    // 3.4 i/608, -1.3 + 2.6 j/318) (the y numbers -1.30 … 1.30 take the
+    // plot's first 20 columns): at n = 200, 8112 of about 194,000 pixels stay
+    // undecided; at n = 400, 7642 (the same iteration in Python).
     auto v = Open("351");
-    ExpectGrid(*v, -2.2, 1.2, -1.3, 1.3);
+    ExpectGrid(*v, 132, -2.2, 1.2, -1.3, 1.3);
     ASSERT_EQ(v->m_nDemoStep, 200);
-    EXPECT_NEAR(Undecided(*v), 8449, 85);
+    EXPECT_NEAR(Undecided(*v), 8112, 85);
     v->m_nDemoStep = 400;
     v->Invalidate();
     v->RenderPending();
-    EXPECT_NEAR(Undecided(*v), 7913, 80);
+    EXPECT_NEAR(Undecided(*v), 7642, 80);
 }
 
 TEST_F(ColourPlanePageTest, ThePlaneMapLeavesTheTextbookCountUndecided) {
@@ -224,7 +225,7 @@ TEST_F(ColourPlanePageTest, ThePlaneMapLeavesTheTextbookCountUndecided) {
     // of them under the read-outs' cells (pixels 300..435 x 602..726, the
     // same iteration in Python); on 351 none lies under them.
     auto v = Open("353");
-    ExpectGrid(*v, -1.8, 1.8, -1.2, 1.2);
+    ExpectGrid(*v, 112, -1.8, 1.8, -1.2, 1.2);
     ASSERT_EQ(v->m_nDemoStep, 100);
     EXPECT_NEAR(Undecided(*v), 12001 - 216, 120);
 }

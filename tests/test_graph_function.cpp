@@ -49,63 +49,31 @@ TEST(GraphAxes, FiveTicksAQuarterSpanApart) {
     EXPECT_EQ(catalog::kAxisTickCount, 5);
 }
 
-// The labels of each tick written out, as the axis shows them.
-std::vector<std::string> TickTexts(double lo, double hi, int least, bool roomy) {
-    std::vector<std::string> texts;
-    const catalog::TickLabelFits fits = [roomy](double, int) { return roomy; };
-    for (int i = 0; i < catalog::kAxisTickCount; ++i) {
-        catalog::AxisTickLabel t{};
-        texts.push_back(catalog::LabelledTick(lo, hi, i, least, fits, &t)
-                            ? std::string(typeset::FormatDecimals(t.decimals, t.value).c_str())
-                            : std::string("none"));
-    }
-    return texts;
+// The decimals an axis's numbers share, `fitting` the most that fit.
+int Shared(double lo, double hi, int least, int most, int fitting = 99) {
+    return catalog::SharedTickDecimals(lo, hi, least, most,
+                                       [fitting](int d) { return d <= fitting; });
 }
 
-// Each tick's number is its value: a tick takes the decimals it needs where
-// they fit; else it moves to the nearest value the axis's decimals write,
-// ends inward, a quarter point only by less than a fifth of a quarter.
-TEST(GraphAxes, EachTickNumberIsItsTicksValue) {
-    using V = std::vector<std::string>;
-    const struct {
-        double lo, hi;
-        int least;
-        bool roomy;
-        V texts;
-    } cases[] = {
-        {0, 1, 1, true, V{"0.0", "0.25", "0.5", "0.75", "1.0"}},
-        {-0.2, 1.2, 1, true, V{"-0.2", "0.15", "0.5", "0.85", "1.2"}},
-        {-8, 8, 1, true, V{"-8.0", "-4.0", "0.0", "4.0", "8.0"}},
-        {-10.55, 2, 2, true, V{"-10.55", "-7.4125", "-4.275", "-1.1375", "2.00"}},
-        // No room for more decimals: 0.25 and 0.75 go without numbers.
-        {0, 1, 1, false, V{"0.0", "none", "0.5", "none", "1.0"}},
-        // Ends that one decimal cannot write move inward: 0.123 to 0.2,
-        // 4.567 to 4.5; the middle 2.345 to the nearest, 2.3; the quarter
-        // points 1.234 and 3.456 to 1.2 and 3.5 (by 0.034 and 0.044, a
-        // quarter being 1.111).
-        {0.123, 4.567, 1, false, V{"0.2", "1.2", "2.3", "3.5", "4.5"}},
-        // Thirds never end: 1/12 moves to 0.08 (by 0.0033 of 0.083), 1/6 and
-        // 1/3 to 0.17 and 0.33; 1/4 is exact.
-        {0, 1.0 / 3, 2, true, V{"0.00", "0.08", "0.17", "0.25", "0.33"}},
-        // Ends stepped together: quarters 8.182 and 8.394 of a 0.106 step
-        // move by 0.018 and 0.006 to 8.2 and 8.4.
-        {8.076, 8.5, 1, false, V{"8.1", "8.2", "8.3", "8.4", "8.5"}},
-        // A range narrower than one decimal holds no written value.
-        {0.12, 0.18, 1, false, V(5, "none")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TickTexts(c.lo, c.hi, c.least, c.roomy), c.texts) << c.lo << " " << c.hi;
-}
-
-TEST(GraphAxes, NoTickNumberReadsMinusZeroAndBadRangesHaveNone) {
-    // -0.3 + 3 · 0.1 is a hair below zero in floating point.
-    for (bool roomy : {true, false}) {
-        EXPECT_EQ(TickTexts(-0.3, 0.1, 1, roomy),
-                  (std::vector<std::string>{"-0.3", "-0.2", "-0.1", "0.0", "0.1"}));
-    }
-    EXPECT_EQ(TickTexts(1, 1, 1, true), std::vector<std::string>(5, "none"));
-    EXPECT_EQ(TickTexts(2, 1, 1, true), std::vector<std::string>(5, "none"));
-    EXPECT_EQ(TickTexts(0, NAN, 1, true), std::vector<std::string>(5, "none"));
+// The numbers of one axis share the decimals that write every tick exactly
+// (as many as fit); with fewer each is its value rounded, never cut.
+TEST(GraphAxes, TheNumbersOfAnAxisShareTheirDecimals) {
+    EXPECT_EQ(Shared(0, 1, 1, 6), 2);           // 0.25, 0.75
+    EXPECT_EQ(Shared(0, 1, 1, 6, 1), 1);        // no room: 0.2 (0.25 rounded to even)
+    EXPECT_EQ(Shared(-4.5, 4.5, 1, 3), 2);      // ±2.25 beside ±4.50
+    EXPECT_EQ(Shared(-8, 8, 1, 3), 1);          // -4.0 … 8.0
+    EXPECT_EQ(Shared(-1.488, 2.4, 1, 6), 3);    // quarter 0.972: -0.516, 0.456, 1.428
+    EXPECT_EQ(Shared(-1.488, 2.4, 1, 6, 2), 2); // -1.49, -0.52, 0.46, 1.43, 2.40
+    EXPECT_EQ(Shared(-10.55, 2, 2, 6), 4);      // -7.4125
+    EXPECT_EQ(Shared(-10.55, 2, 2, 3), 2);      // more than the most: rounded at 2
+    EXPECT_EQ(Shared(0, 6.283185, 1, 6), 1);    // a quarter of 2π never ends
+    EXPECT_EQ(Shared(1, 1, 1, 6), 1);           // no range
+    EXPECT_EQ(Shared(0, NAN, 1, 6), 1);
+    // Rounded, not cut: -1.488 at one decimal reads -1.5, at two -1.49.
+    EXPECT_EQ(std::string(typeset::FormatDecimals(1, -1.488)), "-1.5");
+    EXPECT_EQ(std::string(typeset::FormatDecimals(2, -1.488)), "-1.49");
+    // -0.3 + 3 · 0.1 is a hair below zero in floating point: it reads 0.0.
+    EXPECT_EQ(std::string(typeset::FormatDecimals(1, catalog::AxisTick(-0.3, 0.1, 3))), "0.0");
     EXPECT_EQ(catalog::ExactDecimals(0.15, 1), 2);
     EXPECT_EQ(catalog::ExactDecimals(0.5, 1), 1);
     EXPECT_EQ(catalog::ExactDecimals(1.0 / 3, 0), -1);
@@ -162,7 +130,8 @@ TEST_F(GraphPageTest, ThreeDecimalsForASmallRangeAndNoAxesOutsideZero) {
     EXPECT_FALSE(text.Saw("o"));
 }
 
-// A [-0.2, 1.2] × [0, 1] figure writes its quarter ticks exactly, and the
+// A [-0.2, 1.2] × [0, 1] figure writes its quarter ticks exactly, each
+// axis's numbers with the same two decimals, and the
 // lowest y number keeps above the row of the x numbers.
 TEST_F(GraphPageTest, QuarterTicksAreWrittenExactly) {
     auto v = ScriptPage("q", "014图\n700Curve(0.3,3,40,12,39,-1,0,-0.2,1.2,0,1,-0.2,1.2)\n");
@@ -171,10 +140,10 @@ TEST_F(GraphPageTest, QuarterTicksAreWrittenExactly) {
     v->m_nPrevClipBottom = 0;
     Draw(v.get());
     v->m_pTextSink = nullptr;
-    for (const char* n : {"-0.2", "0.15", "0.85", "1.2", "0.0", "0.25", "0.75", "1.0"})
+    for (const char* n : {"-0.20", "0.15", "0.85", "1.20", "0.00", "0.25", "0.75", "1.00"})
         EXPECT_EQ(text.Count(n), 1) << n;
-    EXPECT_EQ(text.Count("0.5"), 2);
-    for (const char* wrong : {"0.1", "0.8", "0.2", "0.3", "0.7"})
+    EXPECT_EQ(text.Count("0.50"), 2);
+    for (const char* wrong : {"0.1", "0.8", "0.2", "0.3", "0.7", "-0.2", "0.5", "1.0"})
         EXPECT_EQ(text.Count(wrong), 0) << wrong;
     // The y numbers stand centred on their ticks, their tops 8 pixels above.
     const double py = v->m_nPlotBottom - (0.75 - v->m_dYMin) / v->m_dYSpan * v->m_nPlotHeight;
@@ -471,7 +440,8 @@ TEST_F(GraphPageTest, ACoefficientStepRedrawsAKeptCurve) {
 }
 
 // A 3-D scene on x in [0, 0.1] writes its quarter ticks as their values:
-// 0.025 and 0.075, not 0.03 and 0.08 (nor 0.07).
+// 0.025 and 0.075, not 0.03 and 0.08 (nor 0.07), and the axis's other
+// numbers with the same three decimals (0.050).
 TEST_F(GraphPageTest, SceneQuarterTicksAreWrittenExactly) {
     auto v = ScriptPage("t", "014图\n700DATA2(0,1,0,-1,0,0,0,)\n"
                              "700TangentPlane(0.8,6,36,10,1,0,0,0,0.1,-1.5,1.5,-2.5,2.5,1,-1)\n");
@@ -480,9 +450,9 @@ TEST_F(GraphPageTest, SceneQuarterTicksAreWrittenExactly) {
     v->m_nPrevClipBottom = 0;
     Draw(v.get());
     v->m_pTextSink = nullptr;
-    for (const char* n : {"0.025", "0.05", "0.075", "-0.75", "0.75", "-1.25", "1.25"})
+    for (const char* n : {"0.025", "0.050", "0.075", "-0.75", "0.75", "-1.25", "1.25"})
         EXPECT_GE(text.Count(n), 1) << n;
-    for (const char* wrong : {"0.03", "0.08", "0.07", "0.02"})
+    for (const char* wrong : {"0.03", "0.08", "0.07", "0.02", "0.05"})
         EXPECT_EQ(text.Count(wrong), 0) << wrong;
 }
 

@@ -173,11 +173,12 @@ PRESS_TABLE(DerivativePresses, TheCentreOfCurvatureIsNamed) {
                    "down (138 and 106 px a unit) the window holds the dot's inner pixels "
                    "and none of the normal through it"},
                   {"2101", "^1,0.6",
-                   "?=D;;rgb@1,0.6;;rgb@1.0109,0.608;;at@-1.715,3.6167;;at@1,0.6;;%=D;;%=M",
-                   ";;255,100,100;;!250,255,0;;D;;M;;0,255,255;;0,255,255",
-                   "py: D (−1.715, 3.6167) in the plot; M's dot, its inner pixels read 1 px "
-                   "right and up, clear of the tangent and the normal; D named at itself, M "
-                   "right of itself, both in the curve's colour"},
+                   "?=D;;rgb@1,0.6;;count@0.99,0.6>1,0.59;;at@-1.715,3.6167;;at@1,0.6;;%=D;;%=M",
+                   ";;255,100,100;;250,255,0:0-0;;D;;M;;0,255,255;;0,255,255",
+                   "py: D (−1.715, 3.6167) in the plot; M's dot about (670, 404) (538.67 and "
+                   "168.96 cut, 134.67 and 105.6 px a unit), its inner pixels 669..670 by "
+                   "403..404 clear of the curve's colour and the normal's; D named at itself, "
+                   "M right of itself, both in the curve's colour"},
               });
 }
 

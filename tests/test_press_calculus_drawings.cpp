@@ -60,12 +60,12 @@ PRESS_TABLE(CalculusDrawingPresses, TheTangentAndItsDropsOfPage308) {
          "hand: P (after the axes' empty labels of both figures), Q and the slope in the script's "
          "pen; M ringed in the first derivative's slot"},
         {"308/2600", "@35021",
-         "%=函数:;;at@-2.1975,2.9776;;gap@3.5#2>3.0;;at@0,0.199;;rgb@0.9522,-0.5",
+         "%=函数:;;at@-2.1975,2.9776;;gap@3.50>3.0;;at@0,0.199;;rgb@0.9522,-0.5",
          "0,255,255;;f(x)=ax^2+bx+c;;414:2;;o;;250,255,0",
          "hand: the function's name in the curve's slot, its form (DATA1's a, b, c) two text "
          "heights (84 px: 0.8025 on 6 units over 628) right of the plot's left, a line (42 px: "
-         "0.5224 on 5 over 402) below its top; the top y number (the first 3.5 is the "
-         "first figure's x number) 8 above the plot's top, the x numbers 4 below its foot, the "
+         "0.5224 on 5 over 402) below its top; the top y number (y −1.5..3.5 by quarters of "
+         "1.25, two decimals) 8 above the plot's top, the x numbers 4 below its foot, the "
          "plot 10 lines of 42 px less 18 tall; the origin's o 4 right of the axis and 16 (0.199 "
          "on 5 units over 402 px) above; M's ring reaching 3 px left of it (5 px: 0.0478 on 6 "
          "units over 628 px)"},

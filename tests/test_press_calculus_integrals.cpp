@@ -183,12 +183,14 @@ PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
         {"319/2400", "", "rgb@3,-0.2004", "250,255,0", "py: the one through the cursor"},
         // The boundary's direction: in (255, 128, 0), 0.05 of the span 1.4
         // down along y = x from two thirds.
-        {"320/2400", "", "head@0.6667,0.6667>0.5967,0.5967;;rgb@0.3963,0.1444;;rgb@0.5,0.28",
+        {"320/2400", "", "dir@0.6667,0.6667>0.5967,0.5967;;rgb@0.3963,0.1444;;rgb@0.5,0.28",
          "255,128,0;;255,128,0;;255,128,0",
-         "py: s = 2/3, d = 0.07: (s, s) to (s − d, s − d); along y = x² from s = 1/3 the other "
-         "way, its head at (0.4033, 0.1627) in the fill's colour shows where it reaches past "
-         "the edge onto the ground: 3 px left of and 5 px under the head (449 and 257 px a "
-         "unit); the fill in the pen's slot down to x² 0.25 at 0.5, past halfway 0.375"},
+         "py: s = 2/3, d = 0.07: (s, s) to (s − d, s − d), its wings at its end (the fill of "
+         "the pen's colour below y = x leaves no count of ink to tell its ends apart); along "
+         "y = x² from s = 1/3 the other way, its head at (0.4033, 0.1627) in the fill's colour "
+         "shows where it reaches past the edge onto the ground: 3 px left of and 5 px under "
+         "the head (434 and 257 px a unit); the fill in the pen's slot down to x² 0.25 at "
+         "0.5, past halfway 0.375"},
         {"320/2400", "x_型|^0.6,0.45",
          "rgb@0.6,0.5;;at@0.6,0;;rgb@0.6595,0.719;;%=y=x;;rgb@0.6,0;;rgb@0.6,0.005;;"
          "rgb@0.635,0.3017;;rgb@0.565,0.3017;;rgb@0.591,0.6;;rgb@0.5889,0.6",

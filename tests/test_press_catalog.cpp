@@ -365,9 +365,8 @@ PRESS_TABLE(CatalogPresses, ClassicalCurves) {
          "pen, at 0 under the rolled arc from −3θ to θ in the fill; its centre joined to O "
          "halfway; the spoke to (cos θ, sin θ), θ = atan(0.559/0.5), "
          "halfway; the traced astroid (cos³ u, sin³ u) at u = 0.4"},
-        {"514", "", "?1.5", "", "hand: x in [−1, 1.5], one decimal"},
-        {"514", "", "!1.50", "", "hand: not the y axis's two"},
-        {"514", "", "!-1.00", "", "hand"},
+        {"514", "", "?=1.500", "", "hand: x in [−1, 1.5] by quarters of 0.625, three decimals"},
+        {"514", "", "?=-1.000", "", "hand: its own, not the y axis's two"},
         {"514", "", "?-0.90", "", "hand: y in [−0.9, 0.9], two decimals"},
         {"514", "", "rgb@0,-0.88", "0,255,0", "hand: the y axis from the plot's foot"},
         {"514", "", "rgb@0,0.85", "0,255,0", "hand: up to its head"},

@@ -42,11 +42,12 @@ PRESS_TABLE(DensityPresses, ChiSquareFAndGammaParameters) {
                   {"212", "n增", "方差=2n=", "6.00", "hand: 2 · 3"},
                   {"212", "", "ink@5,0.0732", "25,0.5", "py: χ²(3) at 5"},
                   {"212", "α|u|^12,0.3", "α=", "0.007",
-                   "py: 1 − F(12) of χ²(3), x given (0.0074, the click's half pixel aside)"},
-                  {"212", "", "at@21.467,1.081", "0.007",
+                   "py: 1 − F(11.982) of χ²(3), 0.00745: 12 lands at 330 of the 788 px plot, "
+                   "−1 + 330 · 31/788"},
+                  {"212", "", "at@21.487,1.081", "0.007",
                    "hand: u's index 2 small cells (10 px each) right of u at 0.7 of x −1..30 over "
                    "808 px, 0.13 down"},
-                  {"212", "", "11.992;;at@8.892,0.5613;;at@20.7,1.25", "0.007;;1-α=;;α=",
+                  {"212", "", "11.982;;at@8.882,0.5613;;at@20.7,1.25", "0.007;;1-α=;;α=",
                    "py: u's subscript, after u's value: α, not F(12) = 0.9926; 1-α left of "
                    "the split by a tenth of x −1..30, at F/2 + 0.05 of y −0.05..1.25; α at "
                    "0.7 across, on the top"},

@@ -134,22 +134,24 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202", "α减少", "=α", "0.0001", "hand: at least 0.0001"},
         {"202", "open|@5,0.3", "μ =#1", "3.745", "py: 5.5 − t_0.95(9) · 0.957427 (S/√10)"},
         {"202", "", "μ =#2", "7.255", "py: 5.5 + 1.833113 × 0.957427"},
-        {"202", "", "x=;;at@8.05,0.5545;;at@8.05,0.535;;?=x[xi];;at@0.1485,0.6",
+        {"202", "", "x=;;at@8.05,0.5545;;at@8.05,0.535;;?=x[xi];;at@0.1563,0.6",
          "5.500;;-;;x=;;;;p[n]",
          "hand: the mean of 1..10; its bar at 0.67 of x −2..13, 0.07 down y −0.05..0.6; the x "
-         "axis named x[xi], the upright one p[n] 8 px (0.1485 of x over 808 px) right of its "
+         "axis named x[xi], the upright one p[n] 8 px (0.1563 of x over 768 px) right of its "
          "head"},
-        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2;;?=-2;;?=13", "9;;3.028;;1;;2;;;;",
+        {"202", "", "t    (;;S=;;μ =_#1;;μ =_#2;;?=-2.00;;?=13.00", "9;;3.028;;1;;2;;;;",
          "hand: t's degrees of freedom n − 1, n 10; py: S = √(82.5/9), statistics.stdev; "
-         "the bounds' indices 1 and 2; x −2..13 written in whole numbers, 13 past 10"},
+         "the bounds' indices 1 and 2; x −2..13 by quarters of 3.75, every tick exact in two "
+         "decimals, the ends too"},
         {"202", "", "rgb@10,0.38225", "0,150,255",
          "hand: the tenth datum's dot at x 10, height −0.05 + 9.5 · 0.7 · 0.65/10, in the page's "
          "fill, below the read-outs"},
         {"202", "", "?=0.050;;at@1.75,0.6;;at@1.75,0.535;;at@1.75,0.47;;at@7.75,0.6;;at@8.05,0.47",
          ";;t    (;;μ =;;μ =;;S=;;n=",
          "hand: t's index α/2; the names at 0.25, 0.65 (S) and 0.67 of x; 0, 0.1, 0.2 of y down"},
-        {"202", "", "at@2.121,0.5675;;at@2.307,0.5025;;at@2.307,0.4375", "0.050;;1;;2",
-         "hand: x −2..13 over 808 px, y −0.05..0.6: t's index 2 small cells (10 px) right of t at "
+        {"202", "", "at@2.141,0.5675;;at@2.336,0.5025;;at@2.336,0.4375", "0.050;;1;;2",
+         "hand: x −2..13 over 768 px (808 less the y column's two more cells of 20 for "
+         "−0.0500), y −0.05..0.6: t's index 2 small cells (10 px) right of t at "
          "0.25 across, 0.05 down; μ's 3 cells right, 0.15 and 0.25 down"},
         {"202", "", "rgb@3.3,0.0403", "0,255,255", "py: t(9)'s density about 5.5, scale S/√10"},
         {"202", "", "rgb@3,0.0242", "0,255,255", "py: at t = −2.611"},
@@ -256,14 +258,14 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/2600", "", "?接受假设", "", "hand: 0.527 within ±0.674"},
         {"202/3700", "@4,0.4", "S =#1", "9.167", "py: statistics.variance of X = 1..10"},
         {"202/3700", "", "S =#2", "0.975", "py: statistics.variance of Y, 3.9 / 4"},
-        {"202/3700", "", "S =_#1;;S =_#2;;F    (_#1;;F    (_#2;;at@0.9223,0.7662;;at@0.9223,0.6812",
+        {"202/3700", "", "S =_#1;;S =_#2;;F    (_#1;;F    (_#2;;at@0.930,0.7662;;at@0.930,0.6812",
          "2;;2;;0.950;;0.050;;0.950;;0.050",
          "hand: S₁² and S₂² squared; F's upper indices 1 − α/2, α/2 (α 0.1), 1.5 base cells (30 "
-         "px) right of F at 0.15 of x −0.5..8 over 808 px less 16 that ends them (50 wide) before "
+         "px) right of F at 0.15 of x −0.5..8 over 768 px less 16 that ends them (50 wide) before "
          "the ( five cells of 13 on, half a line (21 px) below the top and 0.1 down of "
          "y −0.05..0.8 over 528 px"},
-        {"202/3700", "", "at@5.608,0.5112;;at@5.608,0.4262", "1;;2",
-         "hand: S₁², S₂²: the indices a base cell (20 px) right of S at 0.7 of x −0.5..8 over 808 "
+        {"202/3700", "", "at@5.616,0.5112;;at@5.616,0.4262", "1;;2",
+         "hand: S₁², S₂²: the indices a base cell (20 px) right of S at 0.7 of x −0.5..8 over 768 "
          "px, less 5 that ends them (10 wide) before the = two cells of 13 on; half a line (21 "
          "px) below 0.3, 0.4 down y −0.05..0.8 over 528 px"},
         {"202/3700", "", "F=", "9.402", "py: 9.1667 / 0.975"},
@@ -271,16 +273,16 @@ PRESS_TABLE(DistributionPresses, TheSignificanceOfPage202) {
         {"202/3700", "",
          "%S =;;%F=;;%y=;;%m=;;%)=", "0,255,255;;0,255,255;;0,255,255;;0,255,255;;0,255,255",
          "hand: the read-outs in the curve slot"},
-        {"202/3700", "", "m=;;at@2.006,0.8;;at@2.416,0.8", "5;;,;;)=",
+        {"202/3700", "", "m=;;at@2.070,0.8;;at@2.502,0.8", "5;;,;;)=",
          "hand: Y's count; F(n − 1, m − 1)'s comma 9 cells of 13 right of 0.15 of x −0.5..8 over "
-         "808 px, its ')=' three more (',' a blank and the one digit of 4), on the top"},
+         "768 px (808 less the y column's two more cells of 20 for −0.0500), its ')=' three more (',' a blank and the one digit of 4), on the top"},
         {"202/3700", "", ")=#1", "0.275", "py: F(9, 4) at 0.05 by its incomplete beta"},
         {"202/3700", "", ")=#2", "5.999", "py: F(9, 4) at 0.95"},
         {"202/3700", "", "?拒绝假设", "", "hand: 9.402 past 5.999"},
         {"202/3700", "左侧#2", "接受域:0<F<;;F    (_;;at@0.775,0.63", "3.936;;0.100;;接受域:0<F<",
          "py: F(9, 4) at 0.9, the upper α; hand: at 0.15 of x, 0.2 down"},
-        {"202/3700", "右侧#2", "接受域:;;at@2.963,0.63", "0.371;;<F<+∞",
-         "py: F(9, 4) at 0.1; hand: <F<+∞ 16 cells of 13 right of 0.15 of x −0.5..8 over 808 px, "
+        {"202/3700", "右侧#2", "接受域:;;at@3.077,0.63", "0.371;;<F<+∞",
+         "py: F(9, 4) at 0.1; hand: <F<+∞ 16 cells of 13 right of 0.15 of x −0.5..8 over 768 px, "
          "past 接受域: and 0.371 (7 + 1 + 5), 0.2 down"},
         {"202/3700", "α增加#2", "接受域:", "0.535", "py: α 0.2, F(9, 4) at 0.2"},
         {"202/3700", "双侧#2", "接受域:", "0.371", "py: α 0.2, F(9, 4) at 0.1"},
@@ -456,13 +458,13 @@ PRESS_TABLE(DistributionPresses, TheIntervalOfTwoMeans) {
                   {"202", "", ")=;;?=0.050;;at@3.25,0.6;;at@3.25,0.535", "1.771;;;;t    (;;μ -μ :[",
                    "py: t_0.95(13), its index α/2; x −2..13 at 0.35, y −0.05..0.6 0 and 0.1 "
                    "down"},
-                  {"202", "", "at@3.807,0.509;;at@4.921,0.509", "1;;2",
+                  {"202", "", "at@3.836,0.509;;at@5.008,0.509", "1;;2",
                    "hand: μ₁, μ₂'s indices 3 and 9 small cells (10 px) right of μ -μ at 0.35 "
-                   "of x −2..13 over 808 px, 0.14 down"},
-                  {"202", "", "at@3.621,0.574;;at@7.594,0.535", "0.050;;5.101",
+                   "of x −2..13 over 768 px (808 less two more cells of 20 for −0.0500), 0.14 down"},
+                  {"202", "", "at@3.641,0.574;;at@7.820,0.535", "0.050;;5.101",
                    "hand: t's index 2 small cells right of t at 0.35 of x, 0.04 down; the upper "
                    "end 17 cells of 13 and a gap right of it, 0.1 down"},
-                  {"202", "σ已知", "σ=;;at@3.621,0.574", "1.342;;0.050",
+                  {"202", "σ已知", "σ=;;at@3.641,0.574", "1.342;;0.050",
                    "py: √(0²/10 + 3²/5), σ1 0 and σ2 3; hand: u's index where t's stood"},
                   {"202", "", "u     =;;?=0.050;;at@3.25,0.6;;at@7.75,0.6", "1.645;;;;u     =;;σ=",
                    "py: u_0.95 = 1.644854, its index; at 0.35 and 0.65 of x, the top"},

@@ -59,7 +59,7 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleMeans) {
                   {"900", "", "1.645", "0.050", "hand: q a, α"},
                   {"900", "", "u=", "1.503", "py: the statistic stays"},
                   {"900", "右侧", "接受域: ", "-1.645", "py: −u_0.95"},
-                  {"900", "", "?<u<+∞;;at@-0.869,0.445", ";;<u<+∞",
+                  {"900", "", "?<u<+∞;;at@-0.769,0.445", ";;<u<+∞",
                    "hand: open to the right, past 接受域: and -1.645 (8 + 1 + 6 cells of 13) right "
                    "of 0.15 of x −4..4 over 808 px, 0.1 down"},
                   {"900", "t检验", "t   ( ", "7", "hand: n − 1"},
@@ -97,13 +97,13 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleVariance) {
                   {"900", "", ")= ", "1.690", "py: χ²_0.025(7)"},
                   {"900", "", ")= #2", "16.013", "py: χ²_0.975(7)"},
                   {"900", "", "χ   ( _#1;;χ   ( _#2;;χ =_", "2;;2;;2", "hand: each χ squared"},
-                  {"900", "", "at@2.975,0.1975;;at@11.634,0.1975;;at@2.975,0.1876;;at@11.38,0.1876",
+                  {"900", "", "at@3.028,0.1975;;at@11.700,0.1975;;at@3.028,0.1876;;at@11.433,0.1876",
                    "2;;2;;0.975;;0.025",
                    "hand: x −0.5..20 over 808 px, y −0.05..0.2 over 528: the squares 2 and 2.5 "
                    "base cells (40, 50 px) right of χ at 0.12, 0.53 across, 0.01 down; the "
                    "upper indices 1 − α/2, α/2 2 cells right, half a line (21 px) lower"},
                   {"900", "", "接受域:上限 ", "16.013", "py: χ²_0.975(7)"},
-                  {"900", "", "下限 ;;at@4.269,0.1475", "1.690;;下限 ",
+                  {"900", "", "下限 ;;at@4.389,0.1475", "1.690;;下限 ",
                    "py: χ²_0.025(7); hand: 7 cells of 13 right of 0.12 of x −0.5..20 over 808 "
                    "px, 0.21 down y −0.05..0.2"},
                   {"900", "", "χ =", "7.255", "py: 3.555/0.49"},
@@ -114,15 +114,15 @@ PRESS_TABLE(HypothesisTestPresses, OneSampleVariance) {
                    "hand: x −0.5..20 at 0.12 and 0.53; y −0.05..0.2 0.01 and 0.11 down"},
                   {"900", "", "at@13.85,0.175", "x=", "hand: 0.7 across, 0.1 down"},
                   {"900", "", "?接受假设", "", "hand: 7.255 inside"},
-                  {"900", "左侧", "接受域:0<χ < ;;at@5.588,0.1725", "14.067;;2",
+                  {"900", "左侧", "接受域:0<χ < ;;at@5.777,0.1725", "14.067;;2",
                    "py: χ²_0.95(7); hand: the square in the blank after χ, 11 cells of 13 px "
                    "right of 0.12 of x −0.5..20 over 808 px"},
                   {"900", "", "%χ   ( ;;%)= ;;%接受域:0<χ < ;;%χ =",
                    "0,255,255;;0,255,255;;0,255,255;;0,255,255", "hand: the curve slot"},
                   {"900", "", "%x=", "0,255,255", "hand: the curve slot"},
-                  {"900", "", ")= ;;at@2.975,0.1876;;接受域:0<χ < _", "14.067;;0.050;;2",
+                  {"900", "", ")= ;;at@3.028,0.1876;;接受域:0<χ < _", "14.067;;0.050;;2",
                    "py: χ²_0.95(7); hand: its upper index α where 1 − α/2 stood; χ squared"},
-                  {"900", "右侧", "接受域: ;;at@2.975,0.1876;;at@9.715,0.1725", "2.167;;0.950;;2",
+                  {"900", "右侧", "接受域: ;;at@3.028,0.1876;;at@9.715,0.1725", "2.167;;0.950;;2",
                    "py: χ²_0.05(7); hand: its upper index 1 − α; the square of <χ <+∞ 3 cells "
                    "of 13 px right of 0.45 across"},
                   {"900", "α增加", "接受域: ", "3.358", "py: α 0.15, χ²_0.15(7)"},
@@ -155,12 +155,12 @@ PRESS_TABLE(HypothesisTestPresses, TwoSampleMeans) {
                   {"900", "", "n=", "8", "hand: X's count"},
                   {"900", "", "m=;;at@4.3,0.39",
                    "6;;m=", "hand: Y's count, at StatsX(0.83), StatsY(0.2)"},
-                  {"900", "", "u     =;;u     =_;;at@-0.1658,0.4781", "1.960;;0.025;;0.025",
+                  {"900", "", "u     =;;u     =_;;at@-0.148,0.4781", "1.960;;0.025;;0.025",
                    "py: u_0.975; hand: its index α/2 1.5 base cells (30 px) right of u at 0.35 "
                    "of x −4..6 over 808 px, less 3 that ends it (50 wide) before the = six cells "
                    "of 13 on, half a line (21 px) below the top of y −0.05..0.5 over 528 px"},
                   {"900", "", "接受域:", "-1.960", "py: −u_0.975"},
-                  {"900", "", "<u<;;at@3,0.4494;;at@-0.2475,0.445", "1.960;;―;;<u<",
+                  {"900", "", "<u<;;at@3,0.4494;;at@-0.130,0.445", "1.960;;―;;<u<",
                    "py: u_0.975; hand: ȳ's bar over y at 0.7 of x −4..6, 0.1 down y −0.05..0.5 "
                    "over 528 px, a tenth of a line (4 px) up; <u< past 接受域: and -1.960 "
                    "(7 + 1 + 6 cells of 13) right of 0.15 of x, 0.1 down"},

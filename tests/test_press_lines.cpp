@@ -108,7 +108,10 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
          "hand: the radius buttons 24 apart in rows for 20-pixel buttons, scaled to 27: 32.4, "
          "each top truncated"},
         {"2100/5200", "^0.3,0.8", "rgb@1.8,0.8", "90,90,140", "hand: the given disc, 0.25 × 6 out"},
-        {"2100/5200", "", "rgb@1.3675,0.8", "255,255,255", "py: r = 0.1779 clear of y = 2 − x²/2"},
+        {"2100/5200", "", "rgb@1.3478,0.8", "255,255,255",
+         "py: the click's pixel 576 in a plot 808 wide from 132 is x = 0.2970 (y = 0.8030), "
+         "r = 0.1780 clear of y = 2 − x²/2; the centre 132 + 443.99 cut, 575, the radius "
+         "143.8 cut, 143, the right rim's last pixel 717, x = 1.3478"},
         {"2100/5200", "", "rgb@1.6,0.8", "!255,255,255", "hand: not out to the wall x = 1.6"},
         {"2100/5200", "", "rgb@-0.271,1.953", "255,160,0", "py: the third boundary arrow"},
         {"2100/5200", "", "rgb@-0.6523,-0.7799", "255,160,0", "py: the sixth, from t = 4.14"},
@@ -118,8 +121,8 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
          "py: the third arrow's head at its end (−0.4146, 1.9141), its lower corner; from the "
          "boundary point at t = 1.656, y = 2 − x²/2, to that at 1.856"},
         {"2100/5200", "", "rgb@-0.395,1.9535", "255,160,0", "py: and its upper corner"},
-        {"2100/5200", "半径减", "rgb@0.78,0.8", "255,255,255",
-         "hand: r 0.1 × 0.8 of the span 6, 0.48"},
+        {"2100/5200", "半径减", "rgb@0.7611,0.8", "255,255,255",
+         "py: r 0.1 × 0.8, 64.64 of 808 cut to 64: the rim's last pixel 575 + 63, x = 0.7611"},
         {"2100/5200", "", "rgb@0.3,1.2", "255,255,255", "hand: 0.08 of the span 5 up, 0.4"},
         {"2100/5200", "", "rgb@0.86,0.8", "!255,255,255", "hand: nothing past the edge"},
         {"2100/5200", "", "rgb@0.66,0.8", "90,90,230", "hand: the fill inside it"},
@@ -127,8 +130,10 @@ PRESS_TABLE(LinePresses, EveryButtonOfTheLinePages) {
         {"2100/5200", "", "rgb@-0.0072,0.8", "255,255,255", "hand: its left edge, 0.3 − 0.3072"},
         {"2100/5200", "", "rgb@0.3,1.056", "255,255,255", "hand: 0.0512 × 5 up"},
         {"2100/5200", "", "rgb@0.68,0.8", "!255,255,255", "hand: bare past the edge"},
-        {"2100/5200", "", "rgb@0.78,0.8", "!255,255,255", "hand: the edge of one press gone"},
-        {"2100/5200", "半径增", "rgb@0.684,0.8", "255,255,255", "hand: 0.0512 × 1.25 × 6 = 0.384"},
+        {"2100/5200", "", "rgb@0.7611,0.8", "!255,255,255", "hand: the edge of one press gone"},
+        {"2100/5200", "半径增", "rgb@0.6646,0.8", "255,255,255",
+         "py: 0.0512 × 1.25 = 0.064, 51.7 of 808 cut to 51: the rim's last pixel 575 + 50, "
+         "x = 0.6646"},
         {"2100/5200", "", "rgb@-2.4667,2.6", "120,90,0",
          "hand: the polygon's fill in its last triangle (−1.8, 2.8), (−2.8, 2.8), (−2.8, 2.2)"},
         {"2100/5200", "", "rgb@-2.1333,2.4", "120,90,0", "hand: and in its first"},

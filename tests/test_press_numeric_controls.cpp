@@ -418,8 +418,8 @@ PRESS_TABLE(NumericControlPresses, TheLinesAndLabelsOfPages200And313) {
 // moves these points by less than one. Sources: python3, x − f(x)/f'(x).
 PRESS_TABLE(NumericControlPresses, TheNewtonStepsOfPage313) {
     Run({
-        {"313", "", "n=;;?=-3;;?=10", "1;;;;",
-         "the script's n; hand: y −3..10 written in whole numbers, 10 not below 10"},
+        {"313", "", "n=;;?=-3.00;;?=10.00", "1;;;;",
+         "the script's n; hand: y −3..10 by quarters of 3.25, every tick exact in two decimals"},
         {"313", "n增加", "n=", "2", "hand: 1 + 1"},
         {"313", "", "rgb@1.1059,0.32", "250,255,0", "py: the tangent from (1.2, 0.64), halfway"},
         {"313", "", "rgb@1.2,0.32", "250,255,0", "hand: the drop at 1.2, halfway to 0.64"},

@@ -89,12 +89,13 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
         {"309", "减少#2*4",
          "=Meshy;;rgb3@1.5,1.9125,-1;;rgb3@1.5,1.85,-1;;rgb3@3.36,0.75,-1;;rgb3@3.36,-0.5,0.5;;"
          "at3@1.3476,2.025,-1;;at3@3.5,0.5,-1.2;;at3@3.5,-0.8542,1.4494",
-         "9;;0,255,0;;!0,255,0;;0,255,0;;0,255,0;;1.50;;0.75;;1.25",
+         "9;;0,255,0;;!0,255,0;;0,255,0;;0,255,0;;1.50;;0.750;;1.25",
          "hand: 50 → 33 → 22 → 14 → 9; the ticks 0.04 of the span across it: the x tick at 1.5 to "
          "y 2 − 0.1, none at 2 − 0.15; the y tick at 0.75 and the z tick at 0.5 to x 3.5 − 0.16; "
          "the values (105, 480, 316 px a unit's span in x, y, z): x's 4 px (16/105) short of its "
          "tick, y max + 2.5/100; y's at y − 2.5/10, z min − 3/15; z's 42 + 26 px (68 · 2.5/480) "
-         "left of y min, half a character (21 · 3/316) above its tick"},
+         "left of y min, half a character (21 · 3/316) above its tick; y −0.5..2 by 0.625 (0.125, 1.375): "
+         "its values share three decimals"},
         {"309", "增加#2",
          "=Meshy;;head3@0,1,0>0,2,0;;rgb3@0,2.4,0;;head3@1,0,0>3.5,0,0;;at3@3.5,0.0417,0;;"
          "rgb3@-0.5,-2.0052,0.5",

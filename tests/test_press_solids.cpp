@@ -119,11 +119,11 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"321", "减少#2*2", "体积近似值:", "26.432", "py: 12 × 19 midpoints, Meshy 22"},
         {"321", "高斯和", "高斯积分:", "26.412", "hand: the Gauss sum again, n changed"},
         {"365", "",
-         "?=0.125;;?=0.875;;?=-0.25;;rgb3@-0.25,2.4,6.8;;rgb3@0.5,-0.5,6.5;;count3@0.2,1.994375,0."
+         "?=0.125;;?=0.875;;?=-0.250;;rgb3@-0.25,2.4,6.8;;rgb3@0.5,-0.5,6.5;;count3@0.2,1.994375,0."
          "5>0.2,1.994375,1.5;;at3@0.81786,2.54875,0;;count3@0.83,-0.02,1.5>0.83,0.02,5;;at3@0."
          "44286,2.51125,0",
-         ";;;;;;51,102,153;;25,83,140;;0,100,146:30-60;;0.875;;0,100,211:0-0;;0.50",
-         "hand: x ticks −0.25 + k · 1.5/4 written as exact as they are, three decimals; the back "
+         ";;;;;;51,102,153;;25,83,140;;0,100,146:30-60;;0.875;;0,100,211:0-0;;0.500",
+         "hand: x ticks −0.25 + k · 1.5/4 all written in three decimals (0.125, 0.875 need them); the back "
          "wall x = x min in the ground (0, 64, 128) lightened four parts to one toward white, "
          "((4c + 255)/5), the left wall y = y min nine to one; the solid's end wall y = 2 at x = "
          "0.2 (the cell from −0.25 + 15 · 0.03), from z = x up to 6 − y², in the back (0, 100, "

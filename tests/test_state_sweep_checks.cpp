@@ -388,6 +388,7 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
                        v.m_nClipTop + repaint.height());
     const auto& cs = log.controls;
     const auto& ps = log.pieces;
+    CheckTickValues(log, page, size, state, faults);
     // The zoomed figure fills the window over the page's text, which is
     // written before it: only the figure's own text counts there (and
     // clicks in the zoom, "zoom/↗", keep it).

@@ -111,7 +111,8 @@ void CPemroView::FourierButtons(CDC* pDC) {
     const auto rowButton = [&](int dx, const char* label) {
         const CString text = Gbk(label);
         const int nominal = left + ToPixel(dx * scale);
-        const int x = nominal > next ? nominal : next;
+        // It steps over the y axis's head and name.
+        const int x = ButtonClearOfYAxisName(nominal > next ? nominal : next, text);
         next = x + ButtonWidth(text) + kRowGap;
         return TextButton(pDC, x, top + 4, text);
     };

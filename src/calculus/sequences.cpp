@@ -432,25 +432,27 @@ void CPemroView::DrawSequenceAxis(CDC* pDC) {
     }
     const double step = m_dXSpan / 4;
     if (!(step > 0) || !std::isfinite(step)) return;
-    // Each number is its tick's value: more decimals where they fit between
-    // the ticks, else the tick moves to the value two decimals write.
+    // The numbers share the decimals that write every tick exactly where
+    // each fits between the ticks, else two, each its tick's value rounded.
     const int room = m_nPlotWidth / 4 - m_nBaseCharWidth;
-    const catalog::TickLabelFits fits = [&](double v, int d) {
-        return NumberExtent(pDC, d, v).cx <= room;
+    const auto fits = [&](int d) {
+        for (int i = 0; i < catalog::kAxisTickCount; ++i)
+            if (NumberExtent(pDC, d, catalog::AxisTick(m_dXMin, m_dXMax, i)).cx > room)
+                return false;
+        return true;
     };
-    double last = NAN;
+    const int decimals = catalog::SharedTickDecimals(m_dXMin, m_dXMax, kAxisDecimals,
+                                                     catalog::kMaxTickDecimals, fits);
+    BeginTickValues();
     for (int i = 0; i < catalog::kAxisTickCount; ++i) {
-        catalog::AxisTickLabel t{};
-        if (!catalog::LabelledTick(m_dXMin, m_dXMax, i, kAxisDecimals, fits, &t) || t.value == last)
-            continue;
-        last = t.value;
-        const int px = ToPixel(m_nPlotLeft + (t.value - m_dXMin) / m_dXSpan * m_nPlotWidth);
-        if (Strictly(m_dXMin, t.value, m_dXMax))
+        const double v = catalog::AxisTick(m_dXMin, m_dXMax, i);
+        const int px = ToPixel(m_nPlotLeft + (v - m_dXMin) / m_dXSpan * m_nPlotWidth);
+        if (Strictly(m_dXMin, v, m_dXMax))
             DrawLinePx(pDC, -1, px, m_nPlotBottom, px, m_nPlotBottom - 4, m_crAxes);
         // 20 pixels left of its tick, but inside the frame's right edge.
-        const int left = std::min(px - 20, calculus::FrameRight(*this) -
-                                               NumberExtent(pDC, t.decimals, t.value).cx);
-        DrawNumber(pDC, left, m_nPlotBottom + 4, t.decimals, t.value, m_crAxes);
+        const int left =
+            std::min(px - 20, calculus::FrameRight(*this) - NumberExtent(pDC, decimals, v).cx);
+        DrawTickNumber(pDC, left, m_nPlotBottom + 4, decimals, v, m_crAxes);
     }
 }
 

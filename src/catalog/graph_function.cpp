@@ -26,6 +26,8 @@ constexpr int kButtonH = 20;
 constexpr int kTickLength = 4;
 // The y axis's name stands this far right of the axis.
 constexpr int kAxisNameDx = 8;
+// The axis's arrow head reaches this far either side of the axis.
+constexpr int kAxisHeadHalf = 3;
 // The frame drawn round a button, outside its box.
 constexpr int kButtonFrame = 2;
 // The frame reaches this far right of the plot.
@@ -38,6 +40,8 @@ constexpr int kNominalWidth = 800;
 // y numbers; the column is at least this many number cells wide.
 constexpr int kPlotIndent = 12;
 constexpr int kNarrowestNumberCells = 2;
+// Decimals the y numbers may take past those the range's size asks.
+constexpr int kMoreYDecimals = 2;
 // A plot of equal units keeps at least this share of each laid-out side.
 constexpr int kMinPlotSideNum = 1;
 constexpr int kMinPlotSideDen = 2;
@@ -206,7 +210,15 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
     // 2. Widths of the axis numbers.
     const int nXDecimals = catalog::AxisDecimals(m_dXMin, m_dXMax);
     const int nXDigits = nXDecimals == 0 ? catalog::AxisDigits(m_dXMin, m_dXMax, 1) : 1;
-    const int nYDecimals = catalog::AxisDecimals(m_dYMin, m_dYMax);
+    // The y numbers share their decimals: up to two more than the range's
+    // size asks where the ticks need them (4.50, 2.25 … −4.50), else each
+    // its tick's value rounded. A figure without numbers keeps the column
+    // of the range's size.
+    const int nYLeast = catalog::AxisDecimals(m_dYMin, m_dYMax);
+    const int nYDecimals = nDetail != 0 ? nYLeast
+                                        : catalog::SharedTickDecimals(m_dYMin, m_dYMax, nYLeast,
+                                                                      nYLeast + kMoreYDecimals,
+                                                                      [](int) { return true; });
     const int nYDigits = nYDecimals == 0 ? catalog::AxisDigits(m_dYMin, m_dYMax, 0) : 0;
 
     // 3. Figure box from the graph box; the side panel holds the y numbers.
@@ -218,14 +230,15 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
     // their fonts do.
     m_nSidePanelWidth =
         (nYDecimals + 1 + nYDigits) * (m_nBaseCharWidth + m_nFontStep) * (m_nLabelZoom + 2) / 2;
-    // The column also holds the y axis's end numbers as they are measured
-    // (a sign takes a cell the count leaves out, and a large window's number
+    // The column also holds the y axis's numbers as they are measured (a
+    // sign takes a cell the count leaves out, and a large window's number
     // font outgrows its cells): a number starts 2 right of the figure's left
     // and ends 2 left of the plot, clear of labels standing at its edge.
     if (pDC)
-        for (const double y : {m_dYMin, m_dYMax})
-            m_nSidePanelWidth =
-                std::max(m_nSidePanelWidth, int(NumberExtent(pDC, nYDecimals, y).cx) - 8);
+        for (int i = 0; i < catalog::kAxisTickCount; i += nDetail != 0 ? 4 : 1)
+            m_nSidePanelWidth = std::max(
+                m_nSidePanelWidth,
+                int(NumberExtent(pDC, nYDecimals, catalog::AxisTick(m_dYMin, m_dYMax, i)).cx) - 8);
     const int bottomBand = (m_nBaseCharHeight + m_nFontStep) * (m_nLabelZoom + 3) / 3;
     const BOOL bBandVisible = HitTestGraphRegion(1);
 
@@ -299,7 +312,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
     }
 
     // 8. Frame, controls, labels and the curve.
-    CRect restoreBox;
+    CRect restoreBox, rangeRow;
     if (m_nFuncF >= 0 && bBandVisible) {
         if (!bKeepBackground) {
             FillRectGradientPx(pDC, m_nPlotLeft - 16 - m_nSidePanelWidth,
@@ -320,6 +333,9 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
             const int top = m_nPlotTop - (c * 10) / 11, bottom = m_nPlotTop - c / 9;
             int box[4][2];
             RangeBoxes2D(box);
+            if (m_bShowSelectionBox)
+                rangeRow = CRect(box[0][0], top, box[1][1],
+                                 std::max(bottom, top + PlainStringFont(FALSE, 0).lfHeight + 2));
             DrawRangeArrows2D(pDC, 1, 0, 0, 0, box[0][0], top, box[0][1], bottom);
             DrawRangeArrows2D(pDC, 0, 1, 0, 0, box[1][0], top, box[1][1], bottom);
             const double scale = m_nClipRight - m_nClipLeft > kNominalWidth
@@ -404,7 +420,7 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
 
     // 10. Five ticks per axis, with their numbers at detail 0.
     if (nDetail < 3 && bRangeOk && (m_nFuncUpper >= 0 || m_nFuncLower >= 0))
-        DrawGraphTicks(pDC, nDetail == 0, nXDecimals, nXDigits, nYDecimals, restoreBox);
+        DrawGraphTicks(pDC, nDetail == 0, nXDecimals, nXDigits, nYDecimals, restoreBox, rangeRow);
 
     // 11. The user's shapes.
     if (HitTestGraphRegion(1)) DrawUserShapes(pDC, 0);
@@ -417,93 +433,92 @@ void CPemroView::DrawCurve(CDC* pDC, int p1, int p2, double from, double to, CSt
 }
 
 void CPemroView::DrawGraphTicks(CDC* pDC, BOOL bNumbers, int nXDecimals, int nXDigits,
-                                int nYDecimals, const CRect& restoreBox) {
+                                int nYDecimals, const CRect& restoreBox, const CRect& rangeRow) {
     bNumbers = bNumbers && pDC && IsFigureBandVisible();
     const auto width = [&](double v, int d) { return int(NumberExtent(pDC, d, v).cx); };
-    // Where a number needs more decimals than its axis's to be exact, it
-    // takes them only in the room the axis gives: an x number a character
-    // clear of its neighbours' halves (at the ends, no wider than the
-    // frame's margin holds), a y number within the side panel.
-    const int xRoom = m_nPlotWidth / 4 - m_nBaseCharWidth;
-    const auto fitsX = [&](int i) {
-        const int room =
-            i == 0 || i == catalog::kAxisTickCount - 1 ? 2 * (kFrameRightMargin - 2) : xRoom;
-        return [=, &width](double v, int d) {
-            return width(v, d) <= std::max(room, width(v, nXDecimals));
-        };
-    };
-    const int yLeft = m_nPlotLeft - m_nSidePanelWidth - 10;
-    const auto fitsY = [&](double v, int d) {
-        return width(v, d) <= std::max(m_nPlotLeft - 2 - yLeft, width(v, nYDecimals));
-    };
-    // A tick stands at the value its number writes; without numbers at the
-    // quarter points.
-    const auto place = [&](double lo, double hi, int i, int least,
-                           const catalog::TickLabelFits& fits, catalog::AxisTickLabel* label) {
-        if (bNumbers && catalog::LabelledTick(lo, hi, i, least, fits, label)) return true;
-        *label = {catalog::AxisTick(lo, hi, i), -1};
-        return false;
-    };
     // A button column beside the figure starts at its right edge.
     const int frameRight = catalog::HasRightColumn(m_nClassicalCurve)
                                ? std::min(m_nPlotRight + kFrameRightMargin, m_nFigureRight)
                                : m_nPlotRight + kFrameRightMargin;
+    // An x number is centred by the width of its digits under its tick,
+    // kept inside the frame (its box's last column a pixel clear of the
+    // frame's edge).
+    const auto xLeft = [&](double v, int d, int w) {
+        const double fx = m_nPlotLeft + (v - m_dXMin) / m_dXSpan * m_nPlotWidth;
+        const int half = ((d + nXDigits) * (m_nBaseCharWidth + m_nFontStep / 2)) / 2;
+        return std::min(ToPixel(fx) - half, frameRight - w - 1);
+    };
+    // The x numbers share the decimals that write every tick exactly where
+    // each number then stands a character clear of the one before it and
+    // the first inside the frame; else fewer, each its tick's value rounded.
+    const auto fitsX = [&](int d) {
+        int right = m_nFigureLeft - m_nBaseCharWidth;
+        for (int i = 0; i < catalog::kAxisTickCount; ++i) {
+            const double v = catalog::AxisTick(m_dXMin, m_dXMax, i);
+            const int w = width(v, d), left = xLeft(v, d, w);
+            if (left < right + m_nBaseCharWidth) return false;
+            right = left + w;
+        }
+        return true;
+    };
+    const int xDecimals = bNumbers ? catalog::SharedTickDecimals(m_dXMin, m_dXMax, nXDecimals,
+                                                                 catalog::kMaxTickDecimals, fitsX)
+                                   : nXDecimals;
     int firstXLeft = INT_MAX;
     int prevXRight = INT_MIN / 2;
     constexpr int kNumberGap = 2;
-    double last = NAN;
+    // Every tick stands at its quarter point; its number is its value
+    // rounded at the axis's decimals.
+    if (bNumbers) BeginTickValues();
     for (int i = 0; i < catalog::kAxisTickCount; ++i) {
-        catalog::AxisTickLabel t{};
-        const bool numbered =
-            place(m_dXMin, m_dXMax, i, nXDecimals, fitsX(i), &t) && t.value != last;
-        const double fx = m_nPlotLeft + (t.value - m_dXMin) / m_dXSpan * m_nPlotWidth;
+        const double v = catalog::AxisTick(m_dXMin, m_dXMax, i);
+        const double fx = m_nPlotLeft + (v - m_dXMin) / m_dXSpan * m_nPlotWidth;
         if (!IsDrawable(fx)) continue;
         const int px = ToPixel(fx);
         DrawLinePx(pDC, -1, px, m_nPlotBottom, px, m_nPlotBottom - kTickLength, m_crAxes);
-        if (!numbered) continue;
-        last = t.value;
-        // Centred by the width of its digits, kept inside the frame (its
-        // box's last column a pixel clear of the frame's edge).
-        const int half = ((t.decimals + nXDigits) * (m_nBaseCharWidth + m_nFontStep / 2)) / 2;
-        const int w = width(t.value, t.decimals);
-        const int left = std::min(px - half, frameRight - w - 1);
+        if (!bNumbers) continue;
+        const int w = width(v, xDecimals);
+        const int left = xLeft(v, xDecimals, w);
         // A narrow plot has no room for every number: one that would meet
         // the number before it is left out, its tick kept.
         if (left < prevXRight + kNumberGap) continue;
         prevXRight = left + w;
         firstXLeft = std::min(firstXLeft, left);
-        DrawNumber(pDC, left, m_nPlotBottom + 4, t.decimals, t.value, m_crGround);
+        DrawTickNumber(pDC, left, m_nPlotBottom + 4, xDecimals, v, m_crGround);
     }
     // The y numbers stand centred on their ticks, the lowest no lower than
     // the x numbers' row where it would cover the first of them.
+    const int yLeft = m_nPlotLeft - m_nSidePanelWidth - 10;
     const int xRowTop = m_nPlotBottom + 4;
     constexpr int kNumberBoxBlank = 2;
     int belowTop = INT_MAX;
-    last = NAN;
+    if (bNumbers) BeginTickValues();
     for (int i = 0; i < catalog::kAxisTickCount; ++i) {
-        catalog::AxisTickLabel t{};
-        const bool numbered = place(m_dYMin, m_dYMax, i, nYDecimals, fitsY, &t) && t.value != last;
-        const double fy = m_nPlotBottom - (t.value - m_dYMin) / m_dYSpan * m_nPlotHeight;
+        const double v = catalog::AxisTick(m_dYMin, m_dYMax, i);
+        const double fy = m_nPlotBottom - (v - m_dYMin) / m_dYSpan * m_nPlotHeight;
         if (!IsDrawable(fy)) continue;
         const int py = ToPixel(fy);
         DrawLinePx(pDC, -1, m_nPlotLeft, py, m_nPlotLeft + kTickLength, py, m_crAxes);
-        if (!numbered) continue;
-        last = t.value;
-        const CSize size = NumberExtent(pDC, t.decimals, t.value);
+        if (!bNumbers) continue;
+        const CSize size = NumberExtent(pDC, nYDecimals, v);
         int top = py - 8;
         if (top + size.cy > xRowTop && yLeft + size.cx > firstXLeft) top = xRowTop - size.cy;
-        // The highest no higher than the frame of "恢复" above it.
+        // The highest no higher than the frame of "恢复" above it, nor than
+        // the range arrows' row where a wide column reaches under it.
         const int below = restoreBox.bottom + kButtonFrame + 1;
         if (!restoreBox.IsRectEmpty() && top < below && yLeft < restoreBox.right + kButtonFrame &&
             restoreBox.left - kButtonFrame < yLeft + size.cx)
             top = below;
+        if (!rangeRow.IsRectEmpty() && top < rangeRow.bottom + 1 && yLeft < rangeRow.right &&
+            rangeRow.left < yLeft + size.cx)
+            top = rangeRow.bottom + 1;
         // A plot squeezed low (a widened x range in a figure of equal
         // scales) leaves no room for every number: one that would cover the
         // number below it (beyond the blank rows of their boxes) is left
         // out, its tick kept.
         if (top + size.cy - kNumberBoxBlank > belowTop) continue;
         belowTop = top;
-        DrawNumber(pDC, yLeft, top, t.decimals, t.value, m_crGround);
+        DrawTickNumber(pDC, yLeft, top, nYDecimals, v, m_crGround);
     }
 }
 
@@ -534,5 +549,8 @@ int CPemroView::ButtonClearOfYAxisName(int x, const CString& label) const {
     if (m_bRowValid && m_nRowY == m_nPlotTop && x < m_nRowRight + kButtonRowGap &&
         x + w > m_nRowNominalX)
         x = m_nRowRight + kButtonRowGap;
-    return ClearOfYAxisName(x, m_nPlotTop, w, ButtonHeight());
+    // Its frame keeps off the axis's head left of the name too: one that
+    // would meet it stands right of the name.
+    return ClearOfYAxisName(x, m_nPlotTop, w + kButtonFrame + kAxisNameDx + kAxisHeadHalf + 1,
+                            ButtonHeight());
 }

@@ -14,9 +14,10 @@
     // the range boxes' reach, its axis then showing more about the range.
     void EqualizePlotUnits();
     // The graph's ticks, and with bNumbers their numbers, each the value
-    // of its tick, clear of the "恢复" button drawn in restoreBox.
+    // of its tick, clear of the "恢复" button drawn in restoreBox and of
+    // the range arrows' row (rangeRow, empty when not drawn).
     void DrawGraphTicks(CDC* pDC, BOOL bNumbers, int nXDecimals, int nXDigits, int nYDecimals,
-                        const CRect& restoreBox);
+                        const CRect& restoreBox, const CRect& rangeRow);
     // The box the y axis's name takes at the top of the plot when the graph
     // draws its axes (both ranges hold 0); an empty box otherwise.
     CRect YAxisNameBox() const;

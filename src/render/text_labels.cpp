@@ -320,6 +320,24 @@ void CPemroView::DrawNumber(CDC* pDC, int x, int y, int decimals, double value, 
     WriteNumber(*this, pDC, x, y, decimals, value, colour, false);
 }
 
+void CPemroView::DrawTickNumber(CDC* pDC, int x, int y, int decimals, double value,
+                                COLORREF colour) {
+    if (pDC && decimals >= 0 && IsFigureBandVisible()) {
+        const CSize size = NumberExtent(pDC, decimals, value);
+        NoteTickValue(value, decimals, CRect(x, y, x + size.cx, y + size.cy));
+    }
+    DrawNumber(pDC, x, y, decimals, value, colour);
+}
+
+void CPemroView::BeginTickValues() {
+    if (m_pTextSink) m_pTextSink->OnTickAxis();
+}
+
+void CPemroView::NoteTickValue(double value, int decimals, const CRect& where) {
+    if (m_pTextSink && decimals >= 0)
+        m_pTextSink->OnTickValue(value, std::string(FormatDecimals(decimals, value)), where);
+}
+
 void CPemroView::DrawLabelNumber(CDC* pDC, int dy, double x, double y, const CString& label,
                                  int decimals, double value, COLORREF colour) {
     if (pDC && IsFigureBandVisible()) {

@@ -108,6 +108,12 @@
     // The font DrawNumber writes in, and the size of a number written so.
     LOGFONT NumberFont() const;
     CSize NumberExtent(CDC* pDC, int decimals, double value) const;
+    // A tick's value on an axis, as DrawNumber writes it; the sink hears of
+    // it. Each axis's numbers start with BeginTickValues.
+    void DrawTickNumber(CDC* pDC, int x, int y, int decimals, double value, COLORREF colour);
+    void BeginTickValues();
+    // The same report for a value another writer put at `where`.
+    void NoteTickValue(double value, int decimals, const CRect& where);
     void DrawLabelNumber(CDC* pDC, int dy, double x, double y, const CString& label, int decimals,
                          double value, COLORREF colour);
     void DrawLabelNumberBoxed(CDC* pDC, int x, int y, const CString& label, int decimals,
@@ -298,6 +304,12 @@
         virtual void OnRecordBegins(bool command) { (void)command; }
         // A figure's frame (its shaded ground) as drawn.
         virtual void OnFigureFrame(const CRect& frame) { (void)frame; }
+        // An axis's tick values: where one axis's begin, then each value
+        // with the text it is written as and the text's box.
+        virtual void OnTickAxis() {}
+        virtual void OnTickValue(double value, const std::string& text, const CRect& where) {
+            (void)value, (void)text, (void)where;
+        }
     };
     TextSink* m_pTextSink = nullptr;
 

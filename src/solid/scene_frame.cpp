@@ -334,14 +334,21 @@ void CPemroView::DrawSceneTicks(CDC* pDC, BOOL bValues, BOOL bMeshButtons) {
     const auto each = [](double min, double span, auto fn) {
         steps::ForEach(min, min + span, span / kTicksPerAxis, kTickCap, true, fn);
     };
-    bool roundAxis = false;
-    const auto decimals = [&](double u) {
-        const int d = ExactTickDecimals(u);
-        return roundAxis || d < 0 ? 2 : d;
-    };
+    // The values of one axis share their decimals: those the most exact
+    // of them needs, or two, each rounded, where one needs more than the
+    // most.
+    int axisDecimals = 2;
+    const auto decimals = [&](double) { return axisDecimals; };
     const auto axis = [&](double min, double span) {
-        roundAxis = false;
-        each(min, span, [&](double u) { roundAxis = roundAxis || ExactTickDecimals(u) < 0; });
+        axisDecimals = 2;
+        bool round = false;
+        each(min, span, [&](double u) {
+            const int d = ExactTickDecimals(u);
+            round = round || d < 0;
+            axisDecimals = std::max(axisDecimals, d);
+        });
+        if (round) axisDecimals = 2;
+        if (bValues) BeginTickValues();
     };
     // The values are measured in their own font, which grows with the label
     // zoom: the x values keep inside the frame's right edge, the z values
@@ -387,6 +394,7 @@ void CPemroView::DrawSceneTicks(CDC* pDC, BOOL bValues, BOOL bMeshButtons) {
             for (const CRect& r : written)
                 if (!box.Intersect(r).IsRectEmpty()) return;
             written.push_back(box);
+            if (m_bFigureVisible) NoteTickValue(u, decimals(u), box);
         }
         DrawLabelValue3D(pDC, x, y, z, "", decimals(u), u, m_crGround);
     };

@@ -1,5 +1,6 @@
 #include "catalog/math/graph_axes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace catalog {
@@ -11,9 +12,6 @@ namespace {
 constexpr double kExactTolerance = 1e-6;
 // A quarter that is a power of ten within rounding needs no more decimals.
 constexpr double kDecimalSlack = 1e-9;
-// A quarter point written with the axis's decimals may move its tick by
-// less than a fifth of a quarter: the ticks still read as evenly spaced.
-constexpr double kQuarterShift = 0.19;
 
 // 10 to the decimals: a whole number, so that a tick scaled by it and back
 // keeps its written digits (0.75 scales to 7.5 exactly, not 7.4999...).
@@ -64,43 +62,18 @@ int ExactDecimals(double v, int least) {
     return -1;
 }
 
-bool LabelledTick(double lo, double hi, int i, int least, const TickLabelFits& fits,
-                  AxisTickLabel* out) {
-    if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi)) return false;
+int SharedTickDecimals(double lo, double hi, int least, int most, const TickDecimalsFit& fits) {
     if (least < 0) least = 0;
-    const double t = AxisTick(lo, hi, i);
-    const int d = ExactDecimals(t, least);
-    if (d == least || (d > least && fits(t, d))) {
-        *out = {t, d};
-        return true;
+    if (most > kMaxTickDecimals) most = kMaxTickDecimals;
+    if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || most <= least) return least;
+    int exact = least;
+    for (int i = 0; i < kAxisTickCount && exact >= 0; ++i) {
+        const int d = ExactDecimals(AxisTick(lo, hi, i), least);
+        exact = d < 0 || d > most ? -1 : std::max(exact, d);
     }
-    if (least > kMaxTickDecimals) return false;
-    const double scale = Scale(least);
-    double q = t * scale;
-    // A quarter point takes the nearest value its axis's decimals write when
-    // that moves it only a little, else goes without a number; the ends and
-    // the middle keep theirs.
-    if (i % 2 == 1) {
-        const double v = std::round(q) / scale;
-        if (!(std::fabs(v - t) <= kQuarterShift * (hi - lo) / 4)) return false;
-        *out = {v, least};
-        return true;
-    }
-    // A value within the tolerance of a written one counts as that value.
-    const double nearest = std::round(q);
-    if (std::fabs(q - nearest) < kExactTolerance)
-        q = nearest;
-    else if (i == 0)
-        q = std::ceil(q);
-    else if (i == kAxisTickCount - 1)
-        q = std::floor(q);
-    else
-        q = nearest;
-    const double v = q / scale;
-    const double slack = kExactTolerance / scale;
-    if (!(lo - slack <= v && v <= hi + slack)) return false;
-    *out = {v, least};
-    return true;
+    for (int d = exact; d > least; --d)
+        if (fits(d)) return d;
+    return least;
 }
 
 } // namespace catalog

@@ -30,23 +30,14 @@ constexpr int kMaxTickDecimals = 6;
 // v exactly: 0.15 takes 2, 0.5 with least 1 takes 1; -1 when none does.
 int ExactDecimals(double v, int least);
 
-// A tick with its number: the value it stands at and is written as.
-struct AxisTickLabel {
-    double value;
-    int decimals;
-};
+// Whether the numbers of an axis fit where they are written with that many
+// decimals.
+using TickDecimalsFit = std::function<bool(int decimals)>;
 
-// Whether a number of that value and decimals fits where it is written.
-using TickLabelFits = std::function<bool(double value, int decimals)>;
-
-// Tick i of [lo, hi] as labelled: its quarter point, with the fewest
-// decimals from `least` on that write it exactly, when `fits` takes that
-// number. Otherwise every tick takes the value nearest it that `least`
-// decimals write (the ends rounded inward), which it then stands at; the
-// two quarter points between only where that moves them by less than a
-// fifth of a quarter, else they go without a number. Every label is the
-// value of its tick. False for a tick without one.
-bool LabelledTick(double lo, double hi, int i, int least, const TickLabelFits& fits,
-                  AxisTickLabel* out);
+// The decimals every number of the axis [lo, hi] is written with, each its
+// tick's value rounded at them: the fewest from `least` on that write every
+// tick exactly, at most `most`; fewer, down to `least`, where `fits` refuses
+// them; `least` when no count up to `most` writes them all (thirds).
+int SharedTickDecimals(double lo, double hi, int least, int most, const TickDecimalsFit& fits);
 
 } // namespace catalog
