@@ -52,21 +52,22 @@ class GaussPageButtonTest : public Pressing<OnSampleCourse<PageViewTest>> {};
 
 } // namespace
 
-// Σ sin(ξ_i) Δx_i over the strips of [0, 3.14159] of the definite-integral
-// page: width 0.5 (1 + sin 10.34 x) 4/n (at least 0.4/n), the last cut at b,
+// Σ sin(ξ_i) Δx_i over the n strips of [0, 3.14159] of the definite-integral
+// page: widths in the shares 0.5 (1 + sin 10.34 x) (x stepping by b/n times
+// each share, a share of a tenth or less taken whole), scaled to end at b,
 // ξ = x + 0.25 (1 + sin 15 x) Δx.
 TEST_F(IntegralButtonTest, DefiniteIntegralSumsTheStripsDrawn) {
     Script("931", "Calculus1(0.3,3,34,9,3,-1,1,-0.5,3.5,-0.5,1.5,0,3.14159)", 2);
     Open("931");
     view->m_nDemoStep = 1;
     Repaint();
-    EXPECT_EQ(First(u8"积分近似值:"), "1.995267");
-    Run({{u8"n增加", u8"积分近似值:", "1.926932"},
-         {u8"n增加", u8"积分近似值:", "2.116389"},
-         {u8"n增加", u8"积分近似值:", "1.942482"},
-         {u8"n减少", u8"积分近似值:", "2.116389"},
-         {u8"n减少", u8"积分近似值:", "1.926932"},
-         {u8"n减少", u8"积分近似值:", "1.995267"}});
+    EXPECT_EQ(First(u8"积分近似值:"), "2.221438");
+    Run({{u8"n增加", u8"积分近似值:", "2.351337"},
+         {u8"n增加", u8"积分近似值:", "1.846880"},
+         {u8"n增加", u8"积分近似值:", "1.970196"},
+         {u8"n减少", u8"积分近似值:", "1.846880"},
+         {u8"n减少", u8"积分近似值:", "2.351337"},
+         {u8"n减少", u8"积分近似值:", "2.221438"}});
 }
 
 // The strip of the region x² ≤ y ≤ x: 1.25 and 0.8 times wider per press,

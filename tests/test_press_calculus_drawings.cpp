@@ -223,14 +223,14 @@ PRESS_TABLE(CalculusDrawingPresses, TheBarsOfPage350) {
     });
     // Falling terms 3 − 0.2n read at the middles: each bar's right side
     // stands above the next bar's top.
-    RunScript("700DATA1(0,0,-0.2,3,0,0,0,)\n"
-              "700Sequence(0.3,3,34,9,39,1,0,0,12,0,3.2,0.5,12,0,3)\n",
-              {
-                  {"350", "中点", "rgb@3,2.4;;rgb@1,2.8;;rgb@3.5,2.4",
-                   "255,128,0;;255,128,0;;!255,128,0",
-                   "hand: bar 2 as high as 3 − 0.2 · 2.5 = 2.5 over bar 3's 2.3, bar 0's 2.9 over "
-                   "bar 1's 2.7; nothing above bar 3's top"},
-              });
+    RunScript(
+        "700DATA1(0,0,-0.2,3,0,0,0,)\n"
+        "700Sequence(0.3,3,34,9,39,1,0,0,12,0,3.2,0.5,12,0,3)\n",
+        {
+            {"350", "中点", "rgb@3,2.4;;rgb@1,2.8;;rgb@3.5,2.4", "255,128,0;;255,128,0;;!255,128,0",
+             "hand: bar 2 as high as 3 − 0.2 · 2.5 = 2.5 over bar 3's 2.3, bar 0's 2.9 over "
+             "bar 1's 2.7; nothing above bar 3's top"},
+        });
 }
 
 // Sources: hand, pages 326 and 328: the element width h from 0.1 by ×1.25
@@ -407,25 +407,21 @@ PRESS_TABLE(CalculusDrawingPresses, TheTaylorPolynomialOfPage315) {
     });
 }
 
-// Sources: python3, page 320: the irregular strips of sin x on [0, π]
-// (x span 4): each w = 0.5 (1 + sin 10.34x) · 4/n wide (at least 0.4/n),
-// the last cut at π, as high as sin s at s = x + 0.25 (1 + sin 15x) w;
-// n 1: [0, 2] at 0.4794, [2, 3.1416] at 0.9079; n 2: [0, 1] at 0.2474,
-// [1, 1.2073] at 0.8845, [1.2073, 2.1245] at 0.9586, [2.1245, 3.1416] at
-// 0.6066; outlined in (199, 125, 60).
+// Sources: python3, page 320: n irregular strips of sin x filling [0, π],
+// widths in the shares 0.5 (1 + sin 10.34x) (x stepping by π/n times each
+// share), as high as sin s at s = x + 0.25 (1 + sin 15x) w; n 1: [0, π]
+// at 0.7071; n 2: [0, 1.0597] at 0.2618, [1.0597, π] at 0.9962; outlined
+// in (199, 125, 60).
 PRESS_TABLE(CalculusDrawingPresses, TheIrregularStripsOfPage320) {
     Run({
-        {"320", "n增加|n减少", "rgb@1,0.4794", "199,125,60", "py: n 1, the first top"},
-        {"320", "", "rgb@2.6,0.9079", "199,125,60", "py: the second top"},
-        {"320", "", "rgb@2,0.7", "199,125,60", "py: the side at 2, up to 0.9079"},
-        {"320", "", "rgb@1,0.7", "!199,125,60", "py: no side at 1"},
-        {"320", "", "rgb@1.9,0.4794", "199,125,60", "py: the first top runs on to 2"},
-        {"320", "", "rgb@3.3,0.9079", "!199,125,60", "py: the second top ends at π"},
-        {"320", "n增加", "rgb@0.5,0.2474", "199,125,60", "py: n 2, the first top"},
-        {"320", "", "rgb@1.6,0.9586", "199,125,60", "py: the third top"},
-        {"320", "", "rgb@2.8,0.6066", "199,125,60", "py: the last top"},
-        {"320", "", "rgb@1,0.7", "199,125,60", "py: the side at 1, up to 0.8845"},
-        {"320", "", "rgb@1.5,0.4794", "!199,125,60", "py: n 1's top is gone"},
+        {"320", "n增加|n减少", "rgb@1,0.7071", "199,125,60", "py: n 1, the one top"},
+        {"320", "", "rgb@3.1416,0.3", "199,125,60", "hand: its side at π"},
+        {"320", "", "rgb@2,0.5", "!199,125,60", "py: no side at 2"},
+        {"320", "", "rgb@1.0597,0.5", "!199,125,60", "py: nor at 1.0597"},
+        {"320", "n增加", "rgb@0.5,0.2618", "199,125,60", "py: n 2, the first top"},
+        {"320", "", "rgb@2,0.9962", "199,125,60", "py: the second top"},
+        {"320", "", "rgb@1.0597,0.5", "199,125,60", "py: the side at 1.0597, up to 0.9962"},
+        {"320", "", "rgb@1.5,0.7071", "!199,125,60", "py: n 1's top is gone"},
     });
 }
 

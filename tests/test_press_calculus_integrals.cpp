@@ -113,22 +113,27 @@ PRESS_TABLE(QuadraturePresses, TheSumsFollowNAndTheSamplePoint) {
     });
 }
 
-// Sources: python3, page 320: strips of width w = (1 + sin 10.34x)·2/n
-// (at least 4/n where a tenth of it is wider), the last one ending at
-// π, each as high as sin s at s = x + (1 + sin 15x)·w/4; the sum of
-// the rectangles drawn, six decimals. Page 319: cos x from the cursor 0,
+// Sources: python3, page 320: n strips, as "n=" says, their widths in the
+// shares 0.5 (1 + sin 10.34x) (a share of a tenth or less taken whole),
+// x stepping by (b − a)/n times each share from 0, scaled to fill [0, π];
+// each as high as sin s at s = x + (1 + sin 15x)·w/4; the sum of the
+// rectangles drawn, six decimals. Page 319: cos x from the cursor 0,
 // the increment strip Dx = 6.5h wide (h from 0.1, doubled and halved) is
 // filled, its top drawn at F(0) in (0, 255, 255); (3.5, 1.5) is a bare
 // place of the plot.
 PRESS_TABLE(QuadraturePresses, TheIrregularSumAndTheIncrementOfPages319And320) {
     Run({
-        {"320", "", "积分近似值:", "1.995270", "py: n 1, two strips"},
-        {"320", "n增加", "积分近似值:", "1.926932", "py: n 2, four strips"},
-        {"320", "n增加", "积分近似值:", "2.116390", "py: n 4"},
-        {"320", "n增加", "积分近似值:", "1.942482", "py: n 8"},
+        {"320", "", "积分近似值:;;rgb@0.4,0.7071;;rgb@1.0597,0.1",
+         "2.221441;;199,125,60;;!199,125,60",
+         "hand: n 1, one strip [0, π] as high as sin(π/4): π·0.707107"},
+        {"320", "n增加", "积分近似值:;;rgb@1.0597,0.1;;rgb@0.4,0.7071",
+         "2.351338;;199,125,60;;!199,125,60",
+         "py: n 2, two strips meeting at π·0.5/(0.5 + 0.982279) = 1.0597"},
+        {"320", "n增加", "积分近似值:", "1.846877", "py: n 4"},
+        {"320", "n增加", "积分近似值:", "1.970196", "py: n 8"},
         {"320", "", "n=", "8", "hand: 1 × 2³"},
-        {"320", "n减少", "积分近似值:", "2.116390", "py: n 4"},
-        {"320", "n减少*2", "积分近似值:", "1.995270", "py: n 1"},
+        {"320", "n减少", "积分近似值:", "1.846877", "py: n 4"},
+        {"320", "n减少*2", "积分近似值:", "2.221441", "py: n 1"},
         {"319", "",
          "bare@0.5,0.3;;rgb@-0.5,0.5181;;rgb@-0.5,0.8776;;rgb@1.85,2.75;;rgb@1.9331,2.75;;"
          "rgb@2.0263,2.75;;at@-2.5175,-1.2222;;head@0,-1.5>0,2.5",
@@ -420,33 +425,22 @@ PRESS_TABLE(QuadraturePresses, TheStripsStandWhereTheSumsTakeThem) {
     });
 }
 
-// Sources: python3, page 320: the strips of the irregular sum (see above)
-// outlined in (199, 125, 60). n 1: [0, 2] at sin 0.5 = 0.4794, [2, 3.1416]
-// at sin 2.0034 = 0.9079. n 2: [0, 1] 0.2474, [1, 1.2073] 0.8845,
-// [1.2073, 2.1245] 0.9586, [2.1245, 3.1416] 0.6066. n 4: [0, 0.5] 0.1247,
-// [0.5, 1.5] 0.833, [1.5, 2.0983] 1.0, [2.0983, 2.7434] 0.7659,
-// [2.7434, 3.1416] 0.3231.
+// Sources: python3, page 320: the four strips of the irregular sum (see
+// above) at n 4, outlined in (199, 125, 60): [0, 0.6774] at 0.1685,
+// [0.6774, 0.8163] at 0.6356, [0.8163, 2.171] at 0.8662, [2.171, π] at
+// 0.4852.
 PRESS_TABLE(QuadraturePresses, TheIrregularStripsOfPage320) {
     Run({
-        {"320", "", "rgb@1,0.4794", "199,125,60", "py: the first top"},
-        {"320", "", "rgb@1,0.56", "!199,125,60", "py: above it"},
-        {"320", "", "rgb@2,0.7", "199,125,60", "py: the second's left side"},
-        {"320", "", "rgb@2,0.97", "!199,125,60", "py: above it"},
-        {"320", "", "rgb@2.57,0.9079", "199,125,60", "py: the second top"},
-        {"320", "", "rgb@3.1416,0.5", "199,125,60", "hand: the right side at b"},
-        {"320", "", "rgb@3.3,0.5", "!199,125,60", "hand: past b"},
-        {"320", "n增加", "rgb@0.5,0.2474", "199,125,60", "py: n 2, the first top"},
-        {"320", "", "rgb@0.5,0.4794", "!199,125,60", "py: n 1's top gone"},
-        {"320", "", "rgb@1.1036,0.8845", "199,125,60", "py: the narrow second"},
-        {"320", "", "rgb@1.6659,0.9586", "199,125,60", "py: the third"},
-        {"320", "", "rgb@2.633,0.6066", "199,125,60", "py: the last"},
-        {"320", "", "rgb@2.633,0.7", "!199,125,60", "py: above it"},
-        {"320", "n增加", "rgb@0.25,0.1247", "199,125,60", "py: n 4, the first top"},
-        {"320", "", "rgb@1,0.833", "199,125,60", "py: the second"},
-        {"320", "", "rgb@1.7991,1", "199,125,60", "py: the third"},
-        {"320", "", "rgb@2.4209,0.7659", "199,125,60", "py: the fourth"},
-        {"320", "", "rgb@2.9425,0.3231", "199,125,60", "py: the last"},
-        {"320", "", "rgb@2.9425,0.45", "!199,125,60", "py: above it"},
+        {"320", "n增加*2", "rgb@0.3,0.1685", "199,125,60", "py: n 4, the first top"},
+        {"320", "", "rgb@0.3,0.3", "!199,125,60", "py: above it"},
+        {"320", "", "rgb@0.75,0.6356", "199,125,60", "py: the narrow second"},
+        {"320", "", "rgb@1.5,0.8662", "199,125,60", "py: the third"},
+        {"320", "", "rgb@2.171,0.7", "199,125,60", "py: the third's right side"},
+        {"320", "", "rgb@2.7,0.4852", "199,125,60", "py: the last"},
+        {"320", "", "rgb@2.7,0.6", "!199,125,60", "py: above it"},
+        {"320", "", "rgb@3.1416,0.3", "199,125,60", "hand: the right side at b"},
+        {"320", "", "rgb@3.3,0.3", "!199,125,60", "hand: past b"},
+        {"320", "", "n=", "4", "hand: as many strips as n says"},
     });
 }
 

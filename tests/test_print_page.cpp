@@ -238,3 +238,29 @@ TEST(PrintedSheets, ThePageNumberHasItsBandToItself) {
 }
 
 } // namespace
+
+namespace {
+
+// Sheets overlap by an eighteenth: a text line the sheet before wrote above
+// its page number's band is not written again at the next sheet's top. 212
+// after "分位数" has the line naming the F and Γ densities at a sheet's
+// foot (A4 from a 1024 x 768 window).
+TEST(PrintedSheets, EachTextLinePrintsOnce) {
+    InRunDir run;
+    TextRecorder text;
+    auto view = OpenTopic("212", nullptr, 1024, 768);
+    for (int y = 300; y < 6000 && ControlCentre(view.get(), u8"分位数").x < 0; y += 300) {
+        view->ScrollToPosition(CPoint(0, y));
+        RenderUntilDrawn(*view);
+    }
+    PressControl(*view, u8"分位数");
+    RenderUntilDrawn(*view);
+    view->m_pTextSink = &text;
+    const size_t sheets = PrintSheets(view.get()).size();
+    view->m_pTextSink = nullptr;
+    // The glyphs go one a piece; 平 of 平移 is the page's only one.
+    EXPECT_GE(sheets, 4u);
+    EXPECT_EQ(text.Count(Gbk(u8"平")), 1);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include "calculus/math/fourier.h"
 #include "platform/text_codec.h"
+#include "render/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,13 +79,24 @@ void CPemroView::DrawFourier(CDC* pDC) {
         // From the bottom row up: each row's subscripts hang below its
         // line, and are written after the row below so its boxes keep them.
         // Rows at least a line and a subscript apart, and only those that end
-        // above the count of terms.
+        // above the count of terms; where the first terms do not fit a tenth
+        // of the height apart they close up to a line. The terms left out are
+        // counted in the b column of the a0 row.
         const int labelHeight = std::abs(m_nCharHeight + m_nFontStep);
         const double line =
             m_nPlotHeight > 0 ? kRowLines * labelHeight * m_dYSpan / m_nPlotHeight : 0;
-        const double pitch = std::max(kListRowStep * m_dYSpan, line);
-        int rows = std::min(n, kListedTerms);
-        while (rows > 0 && m_dYMax - pitch * (rows + 1) - line < m_dYMin + 0.22 * m_dYSpan) --rows;
+        const double floor = m_dYMin + 0.22 * m_dYSpan;
+        const auto slots = [&](double p) {
+            int k = 0;
+            while (k <= kListedTerms && !(m_dYMax - p * (k + 1) - line < floor)) ++k;
+            return k;
+        };
+        const int wanted = std::min(n, kListedTerms);
+        double pitch = std::max(kListRowStep * m_dYSpan, line);
+        if (slots(pitch) < 1 + wanted && line > 0) pitch = line;
+        const int rows = std::clamp(slots(pitch) - 1, 0, wanted);
+        if (rows < n && slots(pitch) >= 1)
+            DrawStringWorldInPlot(pDC, xb, m_dYMax - pitch, OmittedRowsNote(n - rows), c);
         for (int k = rows; k >= 1; --k) {
             const double y = m_dYMax - pitch * (k + 1);
             DrawLabelValuePair(pDC, xa, y, "a =", 4, Shown(a[k]), "", 0, k, 1.2, -0.5, c);

@@ -225,15 +225,12 @@ void CPemroView::DrawAntiderivatives(CDC* pDC) {
 }
 
 double CPemroView::DrawIrregularSum(CDC* pDC, double a, double b, int n) {
+    // n strips, as many as "n=" says, the last ending at b.
+    const std::vector<double> edges = calculus::IrregularEdges(a, b, n, m_dParamStep);
     const int k = m_nFuncF;
-    const double unit = m_dXSpan / n;
-    if (!(unit > 0) || !std::isfinite(unit)) return 0;
-    double S = 0, x = a;
-    for (long i = 0; x < b && i < kMaxIrregularStrips; ++i) {
-        double w = 0.5 * (1 + std::sin(10.34 * x)) * unit;
-        if (m_dParamStep * unit > w || !(w > 0)) w = unit;
-        // The strips partition [a, b]: the last one ends at b.
-        w = std::min(w, b - x);
+    double S = 0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const double x = edges[i], w = edges[i + 1] - x;
         const double s = x + 0.25 * (1 + std::sin(15 * x)) * w;
         const double Fs = EvalF(s, k);
         S += w * Fs;
@@ -245,9 +242,6 @@ double CPemroView::DrawIrregularSum(CDC* pDC, double a, double b, int n) {
             DrawLineWorld(pDC, x + w, foot, x + w, top, m_crSection);
             if (Inside(Fs, m_dYMin, m_dYMax)) DrawLineWorld(pDC, x, top, x + w, top, m_crSection);
         }
-        // A strip too narrow to move x (far from the origin) ends the sum.
-        if (!(x + w > x)) break;
-        x += w;
     }
     if (n >= kOutlineLimit) ShadeAreaUnderF(pDC, a, b, m_crSection);
     return S;

@@ -19,6 +19,18 @@
     double DrawGaussDemo(CDC* pDC, double a, double b, int n);
     void ShadeAreaUnderF(CDC* pDC, double a, double b, COLORREF colour);
     int GaussTableClearance(double a, double b);
+    // The place of the Gauss node table: its rows' pitch (y units; 0 a
+    // tenth of the y span) and the rows shown.
+    struct NodeTable {
+        double pitch = 0;
+        int shown = 0;
+        // Row k's place, from 0 at a tenth of the y span below the top.
+        double RowY(const CPemroView& v, int k) const {
+            return pitch > 0 ? v.m_dYMax - 0.1 * v.m_dYSpan - k * pitch
+                             : v.m_dYMax - 0.1 * (k + 1) * v.m_dYSpan;
+        }
+    };
+    NodeTable PlaceNodeTable(int rows, int clearBottom);
     void DrawValueTable(CDC* pDC, double a, double b, int n);
     // The reference value "积分值:" of the integral pages, kept while the
     // function and the interval stay (it costs 100,000 Gauss panels).

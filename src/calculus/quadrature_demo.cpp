@@ -8,6 +8,7 @@
 #include "calculus/label_in_plot.h"
 #include "calculus/math/integrals.h"
 #include "platform/text_codec.h"
+#include "render/number_text.h"
 #include "render/text_typeset.h"
 
 #include <algorithm>
@@ -121,10 +122,11 @@ double CPemroView::DrawGaussDemo(CDC* pDC, double a, double b, int n) {
     if (m >= 1 && m <= 5 && b > a && n >= 1) {
         const int k = m_nFuncF;
         const double h = (b - a) / n, half = h / 2;
-        // The node table shows unless its switch hid it, and only its rows
-        // that stay above the curve and the strips under it.
+        // The node table shows unless its switch hid it, and only rows that
+        // stay above the curve and the strips under it.
         const bool table = m_nValueTableShown != 2;
-        const int clearBottom = table ? GaussTableClearance(a, b) : 0;
+        const NodeTable place =
+            table ? PlaceNodeTable(n * (m + 1), GaussTableClearance(a, b)) : NodeTable{};
         int row = 0;
         for (int s = 0; s < n; ++s) {
             const double x = a + s * h;
@@ -133,16 +135,14 @@ double CPemroView::DrawGaussDemo(CDC* pDC, double a, double b, int n) {
                 const double t = x + (1 + calculus::GaussNode(i, m)) * half;
                 const double y = EvalF(t, k);
                 S += y * w;
-                const double rowY = m_dYMax - 0.1 * ++row * m_dYSpan;
-                int px = 0, py = 0;
-                const bool clear = MapWorldOffset(m_dXMin, rowY, &px, &py) &&
-                                   py + 3 * m_nBaseCharHeight / 2 < clearBottom;
-                if (table && row <= kNodeTableRows && clear) {
+                if (row < place.shown) {
+                    const double rowY = place.RowY(*this, row);
                     DrawLabelValuePair(pDC, m_dXMin, rowY, calculus::SubscriptLabel("f", 3, t, "="),
                                        6, y, "", 3, t, 1.2, -0.3, m_crCurveSetting);
                     DrawLabelValuePair(pDC, m_dXMin + 0.4 * m_dXSpan, rowY, "w[ ]=", 6, w, "", 0, i,
                                        (0.5 * m_nLabelZoom + 1) * 1.5, -0.2, m_crCurveSetting);
                 }
+                ++row;
                 if (n < kGaussStripLimit) {
                     const double l = t - w * half / 2, r = l + w * half;
                     DrawLineWorld(pDC, l, 0, l, y, m_crSection);
@@ -151,6 +151,11 @@ double CPemroView::DrawGaussDemo(CDC* pDC, double a, double b, int n) {
                 }
             }
         }
+        // The count of the rows left out stands right of the last row shown.
+        if (place.shown < row && place.shown >= 1)
+            DrawStringWorldInPlot(pDC, m_dXMin + 0.75 * m_dXSpan,
+                                  place.RowY(*this, place.shown - 1),
+                                  OmittedRowsNote(row - place.shown), m_crCurveSetting);
         S *= half;
     }
     const int CH = m_nBaseCharHeight;
@@ -163,6 +168,34 @@ double CPemroView::DrawGaussDemo(CDC* pDC, double a, double b, int n) {
             m_bLoadScriptSettings = 0;
         }
     return S;
+}
+
+// Where the node table's `rows` rows go: a tenth of the y span apart from
+// the top, as many as end above `clearBottom` (the curve) and the line of
+// the integral values; where that leaves rows out, a line and its subscript
+// apart.
+CPemroView::NodeTable CPemroView::PlaceNodeTable(int rows, int clearBottom) {
+    NodeTable place;
+    if (rows < 1 || m_nPlotHeight <= 0 || !(m_dYSpan > 0)) return place;
+    int px = 0, values = m_nPlotBottom;
+    if (MapWorldOffset(m_dXMin, m_dYMin + 0.12 * m_dYSpan, &px, &values)) values -= 2;
+    const int extent = 3 * m_nBaseCharHeight / 2;
+    // Places, from the first, whose row ends above `bottom`.
+    const auto fitting = [&](double pitch, int most, int bottom) {
+        place.pitch = pitch;
+        int k = 0, py = 0;
+        while (k < most && MapWorldOffset(m_dXMin, place.RowY(*this, k), &px, &py) &&
+               py + extent < bottom)
+            ++k;
+        return k;
+    };
+    // At the tenths, the first seven keep clear of the integral values.
+    int room = fitting(0, std::min(rows + 1, kNodeTableRows), clearBottom);
+    const double tight = (extent + 2) * m_dYSpan / m_nPlotHeight;
+    if (room < rows && tight < 0.1 * m_dYSpan)
+        room = fitting(tight, rows + 1, std::min(clearBottom, values));
+    place.shown = std::min(rows, room);
+    return place;
 }
 
 // The pixel row above which the node table keeps clear of the curve: the

@@ -74,7 +74,8 @@ BOOL CPemroView::IsTextLineVisible(int y) {
     if (m_bWrapMeasure) return TRUE;   // a record measured, not written
     if (y >= kPageLimit) return FALSE; // the page is cut at the bound
     if (m_bPrintMode)
-        return m_nClipTop - 10 < y && y < m_nClipBottom - (m_nClipBottom - m_nClipTop) / 18;
+        return m_nClipTop - 10 < y && y >= m_nPrintTextFrom &&
+               y < m_nClipBottom - (m_nClipBottom - m_nClipTop) / 18;
     const int H = m_nBaseCharHeight + m_nFontStep;
     if (m_nTextRevealMode > 0 && m_nRecordIndex > m_nRevealedCount) return FALSE;
     // Down to the click: the line position itself is read, in every pass.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 
 // A number that rounds to zero at its decimals is written without a sign:
 // "-0.0000" becomes "0.0000". The text is changed in place; the sign of any
@@ -15,3 +16,6 @@ inline void DropSignOfZero(char* text) {
         if (zero) std::memmove(p, p + 1, std::strlen(p + 1) + 1);
     }
 }
+
+// The line a list writes where it leaves rows out: "(另有 N 行未列出)", in GBK.
+std::string OmittedRowsNote(int rows);

@@ -1,6 +1,7 @@
 // Labelled strings and numbers in figures: a string at a world point, a
 // number with a given count of decimals, a label followed by its value (and
 // a unit), a value in a box, and the same at a projected 3-D point.
+#include "platform/text_codec.h"
 #include "render/boxed_label_spread.h"
 #include "render/math/label_place.h"
 #include "render/number_text.h"
@@ -113,6 +114,10 @@ void WriteNumberLabel(CPemroView& v, CDC* pDC, int x, int y, const CString& labe
 }
 
 } // namespace
+
+std::string OmittedRowsNote(int rows) {
+    return Gbk(u8"(另有 " + std::to_string(rows) + u8" 行未列出)");
+}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/types.h"
 #include "view/math/page_step.h"
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -217,6 +218,9 @@ public:
     BOOL m_bPrintMode = FALSE;
     int m_nPrintPage = 0;
     int m_nPrintOffsetY = 0;
+    // The sheet's first row (its own coordinates) that writes text: below
+    // the text the sheet before wrote, so each line prints once.
+    int m_nPrintTextFrom = INT_MIN;
     BOOL m_bPrintOriginalColors = FALSE;
     // Put back after printing: the clip box and the content end of the last
     // screen paint and the screen colours that the print colours replaced.

@@ -190,11 +190,21 @@ void CPemroView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     // the page as a print from page 1 does.
     CRect page;
     pDC->GetClipBox(&page);
-    m_nPrintOffsetY = (m_nPrintPage - 1) * 17 * page.Height() / 18;
+    const bool planned = m_nPrintSheetHeight == page.Height() && m_nPrintPage >= 1 &&
+                         m_nPrintPage <= m_nPrintSheetCount;
     // A print prepared for sheets of this height starts each where planned.
-    if (m_nPrintSheetHeight == page.Height() && m_nPrintPage >= 1 &&
-        m_nPrintPage <= m_nPrintSheetCount)
-        m_nPrintOffsetY = m_anPrintSheetTop[m_nPrintPage - 1];
+    const auto sheetTop = [&](int sheet) {
+        return planned ? m_anPrintSheetTop[sheet - 1] : (sheet - 1) * 17 * page.Height() / 18;
+    };
+    m_nPrintOffsetY = sheetTop(m_nPrintPage);
+    // The sheets overlap: a line the sheet before wrote above its page
+    // number's band is not written again at this one's top.
+    m_nPrintTextFrom = INT_MIN;
+    if (m_nPrintPage >= 2)
+        m_nPrintTextFrom =
+            int(std::clamp<std::int64_t>(std::int64_t(sheetTop(m_nPrintPage - 1)) + page.bottom -
+                                             page.Height() / 18 - m_nPrintOffsetY,
+                                         INT_MIN, INT_MAX));
     m_nTextY = 30;
     OnDraw(pDC);
 
@@ -218,6 +228,7 @@ void CPemroView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
 void CPemroView::OnEndPrinting(CDC*, CPrintInfo*) {
     m_bPrintMode = 0;
     m_nPrintOffsetY = 0;
+    m_nPrintTextFrom = INT_MIN;
     m_nClipLeft = m_rcScreenClip.left;
     m_nClipTop = m_rcScreenClip.top;
     m_nClipRight = m_rcScreenClip.right;

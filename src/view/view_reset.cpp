@@ -45,6 +45,7 @@ constexpr FieldDefault<int> kRefreshInts[] = {
     {&V::m_nTextRevealMode, -1},
     {&V::m_nPrevClipBottom, 0},
     {&V::m_nPrintOffsetY, 0},
+    {&V::m_nPrintTextFrom, INT_MIN},
     {&V::m_bPrintMode, 0},
     {&V::m_bShowRecordText, 1},
     // Display settings of the menus.

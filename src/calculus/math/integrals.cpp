@@ -41,6 +41,29 @@ int HalvedSubintervals(int n) {
     return n > 0 ? n / 2 : 0;
 }
 
+std::vector<double> IrregularEdges(double a, double b, int n, double thinnest) {
+    std::vector<double> edges;
+    if (!Usable(a, b, n) || !(b > a)) return edges;
+    const double unit = (b - a) / n;
+    std::vector<double> shares(static_cast<size_t>(n));
+    double x = a, total = 0;
+    for (double& r : shares) {
+        r = 0.5 * (1 + std::sin(10.34 * x));
+        if (!(r > thinnest)) r = 1;
+        total += r;
+        x += r * unit;
+    }
+    edges.reserve(size_t(n) + 1);
+    edges.push_back(a);
+    double run = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        run += shares[size_t(i)];
+        edges.push_back(a + (b - a) * (run / total));
+    }
+    edges.push_back(b);
+    return edges;
+}
+
 double RiemannSum(const RealFunction& F, double a, double b, int n, double c) {
     if (!Usable(a, b, n)) return 0.0;
     const double h = (b - a) / n;

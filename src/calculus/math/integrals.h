@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace calculus {
 
@@ -30,6 +31,13 @@ double GaussNode(int i, int m);
 double GaussWeight(int i, int m);
 // The composite rule over n subintervals; 0 for m outside 1..5 or n < 1.
 double GaussSum(const RealFunction& F, double a, double b, int n, int m);
+
+// The edges of an irregular partition of [a, b] into n pieces (n + 1
+// edges, the first a, the last b exactly): widths after the pattern
+// 0.5 (1 + sin 10.34 x), taken from a in steps of (b - a) / n times it,
+// a share at most `thinnest` widened to a whole one, then scaled so
+// that the pieces fill [a, b]. Empty when n < 1 or [a, b] is empty.
+std::vector<double> IrregularEdges(double a, double b, int n, double thinnest);
 
 // The value of the interpolating parabola of the Simpson panel [x, x + h]
 // through (x, f0), (x + h/2, fm), (x + h, f1) at u.
