@@ -4,6 +4,7 @@
 #include "numeric/math/approximation.h"
 #include "numeric/math/linear_solvers.h"
 #include "platform/text_codec.h"
+#include "render/number_text.h"
 #include "render/text_typeset.h"
 #include "view/view.h"
 
@@ -97,7 +98,14 @@ public:
         } else {
             if (m_left[0] + 2 * columns * natural - trail > right) m_left[0] = kEdgeGap;
             const int fit = std::max(1, int((right - m_left[0] + trail) / (2 * natural)));
-            if (columns > fit) columns = fit, m_shown = fit * m_rows;
+            // Entries left out are counted in the row below the last one
+            // written, which the entries give up (none when there is no other).
+            if (columns > fit) {
+                columns = fit;
+                const int all = m_rows;
+                m_rows = std::max(1, all - 1);
+                m_shown = all > 1 ? fit * m_rows : 0;
+            }
             m_entry = natural;
         }
         m_left[1] = std::min(std::max(m_left[1], m_left[0] + columns * m_entry),
@@ -105,6 +113,12 @@ public:
     }
     // Whether entry j is written (those past the columns that fit are not).
     bool Shows(int j) const { return j < m_shown; }
+    // Entries of the n + 1 not written, and where the note counting them goes.
+    int Omitted(int n) const { return std::max(0, n + 1 - std::min(m_shown, n + 1)); }
+    double NoteY() const {
+        const double top = m_top + (m_shown > 0 ? m_rows : 0) * m_pitch;
+        return m_v.m_dYMax - top * m_v.m_dYSpan / std::max(1, m_v.m_nPlotHeight);
+    }
     double X(int list, int j) const {
         if (!m_wrapped) return m_v.m_dXMin + (list ? 0.45 : 0.05) * m_v.m_dXSpan;
         const double px = m_left[list] + (j / m_rows) * m_entry;
@@ -231,6 +245,9 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
             DrawLabelValuePair(pDC, list.X(1, j), list.Y(j), "b =", 4, m_adMatrixA[j][kRhs], "", 0,
                                j, 1.2, -0.5, m_crCurveSetting);
         }
+        if (list.Omitted(n) > 0)
+            DrawStringWorldInPlot(pDC, list.X(0, 0), list.NoteY(), OmittedRowsNote(list.Omitted(n)),
+                                  m_crCurveSetting);
         DrawLabelValue(pDC, m_dXMin + 0.3 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, Gbk(u8"平均误差:"),
                        6, mean, m_crCurveSetting);
     }

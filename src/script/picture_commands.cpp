@@ -37,7 +37,9 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     const bool shown = placement == 0 || placement == 1 ||
                        ((placement == 2 || placement == 3) && m_bShowAllContent);
     if (!shown) return;
-    if (IsTextLineVisible(m_nTextY - m_nPrintOffsetY))
+    // On paper the picture prints once, whole; on screen with its line.
+    if (m_bPrintMode ? IsPictureBoxShown(m_nPictureTop, m_nPictureBottom)
+                     : IsTextLineVisible(m_nTextY - m_nPrintOffsetY))
         DrawPicture(pDC, m_strDataDir + name, m_nPictureLeft, m_nPictureTop - m_nPrintOffsetY,
                     m_nPictureRight - m_nPictureLeft, m_nPictureBottom - m_nPictureTop);
     // The text moves below the picture wherever it lies: a picture below the
