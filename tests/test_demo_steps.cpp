@@ -286,6 +286,19 @@ TEST_F(DemoStepTest, RombergTableAndItsGridValues) {
     EXPECT_TRUE(log.Saw("0.3438"));
 }
 
+// The trapezoid rule's f(x_i) table lists x_0 .. x_16: at n = 32 it counts
+// the other 33 - 17 = 16 rows, at n = 16 it lists them all.
+TEST_F(DemoStepTest, TrapezoidTableCountsTheRowsItLeavesOut) {
+    OpenScript("700Calculus1(0.3,3,34,9,21,-1,4,-0.2,1.2,-0.2,1.2,0,1)\n");
+    ClickControl(u8"显示数据");
+    view->m_nDemoStep = 32;
+    Repaint();
+    EXPECT_TRUE(log.Saw(u8"(另有 16 行未列出)"));
+    view->m_nDemoStep = 16;
+    Repaint();
+    EXPECT_FALSE(log.Saw(u8"另有"));
+}
+
 // "原函数" of x² through the chosen point (0.5, 0.3): y = 0.3 + (x³ - 1/8)/3
 // on both sides of it; "不定积分" draws the family, one curve through
 // each constant.

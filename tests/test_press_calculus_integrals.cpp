@@ -48,7 +48,8 @@ PRESS_TABLE(QuadraturePresses, TheSumsFollowNAndTheSamplePoint) {
          "py: n 16, the last row; hand: the ninth row heads the second column at x min + "
          "0.4·Dx (−1.5 + 2.4), y max; its x is 8π/16"},
         {"324", "", "积分近似值:", "1.993570", "py: trapezoids, n 16"},
-        {"324", "n增加", "!f    =", "", "hand: no table past n 16"},
+        {"324", "n增加", "f    =#17;;?(另有 16 行未列出)", "1.000000;;",
+         "hand: n 32 lists x_0 .. x_16, sin(16π/32) = 1, and counts the other 16 rows"},
         {"324", "n减少*3", "f    =#2;;rgb@0.7854,0.85", "0.707107;;!199,125,60",
          "py: n 4, sin(π/4); the side at π/4 ends at sin(π/4)"},
         {"324", "", "积分近似值:", "1.896119", "py: trapezoids, n 4"},

@@ -263,4 +263,28 @@ TEST(PrintedSheets, EachTextLinePrintsOnce) {
     EXPECT_EQ(text.Count(Gbk(u8"平")), 1);
 }
 
+// Each answer bar prints once, whole, also where the sheets overlap or one
+// ends (A4 from a 1024 x 768 window): 214 has four fold bars and a choice
+// bar, 230 one fold bar, as their scripts say.
+TEST(PrintedSheets, EachAnswerBarPrintsOnce) {
+    InRunDir run;
+    const std::vector<std::pair<const char*, std::vector<const char*>>> pages = {
+        {"214", {u8" 解 答 ", u8" 证 明 ", u8" 补 充 ", u8"源程序", u8"选择答案", u8"查看解答"}},
+        {"230", {u8" 解 答 "}},
+    };
+    for (const auto& [page, captions] : pages) {
+        TextRecorder text;
+        auto view = OpenTopic(page, nullptr, 1024, 768);
+        CPrintInfo info;
+        ASSERT_TRUE(PreparePrintInfo(view.get(), &info, kA4Sheet));
+        view->m_pTextSink = &text;
+        DrawPrintPages(view.get(), &info, info.m_nMinPage, info.m_nMaxPage, kA4Sheet,
+                       [](const QImage&) { return true; });
+        view->m_pTextSink = nullptr;
+        EXPECT_GE(info.m_nMaxPage, 2u) << page;
+        for (const char* caption : captions)
+            EXPECT_EQ(text.Count(Gbk(caption)), 1) << page << " " << caption;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 // by its id and the passes that follow; each --rclick presses the right button (the zoom switch).
 // Clicks and commands run in the order given. Exit status 0 when the page was drawn, 1 on a usage
 // error (a click outside the surface is one), 2 when the picture could not be written.
+#include "platform/print.h"
 #include "platform/system.h"
 #include "view/view.h"
 
@@ -185,6 +186,20 @@ int main(int argc, char** argv) {
         const double ms =
             std::chrono::duration<double, std::milli>(ThreadCpuTime() - start).count() / n;
         std::fprintf(stderr, "render-page: one full repaint %.2f ms\n", ms);
+    }
+    // RENDER_PAGE_SHEETS=1 also writes the sheets File > 打印 prints (A4 at
+    // 150 dpi less the margins) beside the picture, as FILE.png-1.png ...
+    if (std::getenv("RENDER_PAGE_SHEETS")) {
+        const QSize a4(1170, 1654);
+        CPrintInfo info;
+        int sheet = 0;
+        if (PreparePrintInfo(view.get(), &info, a4))
+            DrawPrintPages(
+                view.get(), &info, info.m_nMinPage, info.m_nMaxPage, a4, [&](const QImage& image) {
+                    const std::string name = out + "-" + std::to_string(++sheet) + ".png";
+                    return image.save(QString::fromLocal8Bit(name.c_str()), "PNG", kPngQuality);
+                });
+        std::fprintf(stderr, "render-page: %d sheets\n", sheet);
     }
     if (!view->BackingImage().save(QString::fromLocal8Bit(out.c_str()), "PNG", kPngQuality)) {
         std::fprintf(stderr, "render-page: cannot write %s\n", out.c_str());

@@ -10,6 +10,7 @@
 #include "calculus/math/integrals.h"
 #include "platform/real_steps.h"
 #include "platform/text_codec.h"
+#include "render/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,8 @@ constexpr int kOutlineLimit = 513;
 // Shading: one vertical every 1/700 of the x span.
 constexpr double kShadeStep = 1.0 / 700;
 constexpr long kMaxIrregularStrips = 100000;
-// The table of f(x_i) serves n up to this.
+// The table of f(x_i) lists the values at x_0 .. x_16; for a larger n the
+// rows after are counted.
 constexpr int kTableLimit = 16;
 // Increment width: fraction of the x span between these bounds.
 constexpr double kMinStepH = 1e-4;
@@ -117,7 +119,7 @@ void CPemroView::DrawCalculus1(CDC* pDC, int) {
     default:
         break;
     }
-    if (n <= kTableLimit && m_nValueTableShown == 1 && (sub == kTrapezoid || sub == kSimpson))
+    if (m_nValueTableShown == 1 && (sub == kTrapezoid || sub == kSimpson))
         DrawValueTable(pDC, a, b, n);
     if (counted) {
         const COLORREF c = m_crCurveSetting;
@@ -142,7 +144,8 @@ double CPemroView::ReferenceIntegral(double a, double b) {
 void CPemroView::DrawValueTable(CDC* pDC, double a, double b, int n) {
     if (n < 1) return;
     const double h = (b - a) / n;
-    for (int i = 0; i <= n; ++i) {
+    const int rows = std::min(n, kTableLimit);
+    for (int i = 0; i <= rows; ++i) {
         const double xi = a + i * h;
         const double x = i < 8 ? m_dXMin : m_dXMin + 0.4 * m_dXSpan;
         const double y =
@@ -150,6 +153,10 @@ void CPemroView::DrawValueTable(CDC* pDC, double a, double b, int n) {
         DrawLabelValuePair(pDC, x, y, calculus::SubscriptLabel("f", 3, xi, "="), 6,
                            EvalF(xi, m_nFuncF), "", 3, xi, 1.2, -0.3, m_crCurveSetting);
     }
+    // Right of the second column's first row, below the rule's name.
+    if (rows < n)
+        DrawStringWorldInPlot(pDC, m_dXMin + 0.7 * m_dXSpan, m_dYMax, OmittedRowsNote(n - rows),
+                              m_crCurveSetting);
 }
 
 void CPemroView::ShadeAreaUnderF(CDC* pDC, double a, double b, COLORREF colour) {

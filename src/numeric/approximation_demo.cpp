@@ -4,6 +4,7 @@
 #include "numeric/math/approximation.h"
 #include "numeric/math/linear_solvers.h"
 #include "platform/text_codec.h"
+#include "render/number_text.h"
 #include "render/text_typeset.h"
 #include "view/view.h"
 
@@ -246,12 +247,9 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
             DrawLabelValuePair(pDC, list.X(1, j), list.Y(j), "b =", 4, m_adMatrixA[j][kRhs], "", 0,
                                j, 1.2, -0.5, m_crCurveSetting);
         }
-        if (const int left = list.LeftOut(n)) {
-            char note[64];
-            std::snprintf(note, sizeof note, u8"还有 %d 行未列出", left);
-            DrawStringWorld(pDC, list.X(0, list.Shown()), list.Y(list.Shown()), Gbk(note),
-                            m_crCurveSetting);
-        }
+        if (const int left = list.LeftOut(n))
+            DrawStringWorld(pDC, list.X(0, list.Shown()), list.Y(list.Shown()),
+                            OmittedRowsNote(left), m_crCurveSetting);
         DrawLabelValue(pDC, m_dXMin + 0.3 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, Gbk(u8"平均误差:"),
                        6, mean, m_crCurveSetting);
     }

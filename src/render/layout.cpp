@@ -3,6 +3,7 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -35,6 +36,13 @@ int PrintedFrameBelowBox(const CPemroView* v) {
 int FigureContentEnd(const CPemroView* v, int bottom, int boxHeight) {
     if (v->m_bPrintMode) return PagePos(std::int64_t(bottom) + 1 + PrintedFrameBelowBox(v));
     return PagePos(std::int64_t(bottom) + 1 - std::max(0, boxHeight) / 18);
+}
+
+// A box the sheet plan keeps whole on one sheet, in page rows.
+void NotePrintedBand(CPemroView* v, int top, int bottom) {
+    if (!v->m_bRecordPrintFigures || v->m_nPrintFigureCount >= CPemroView::kMaxPrintFigures) return;
+    v->m_anPrintFigureTop[v->m_nPrintFigureCount] = top;
+    v->m_anPrintFigureBottom[v->m_nPrintFigureCount++] = bottom;
 }
 
 bool FitsPixel(std::int64_t v) {
@@ -86,6 +94,21 @@ BOOL CPemroView::IsTextLineVisible(int y) {
     return TRUE;
 }
 
+// The sheets overlap: a box goes on the first sheet that holds it whole,
+// above the page number's band, so it prints once and not cut. One taller
+// than that band prints where its top line would.
+BOOL CPemroView::IsPictureBoxShown(int top, int bottom) {
+    if (!m_bPrintMode) return TRUE;
+    NotePrintedBand(this, top, bottom);
+    const std::int64_t t = std::int64_t(top) - m_nPrintOffsetY,
+                       b = std::int64_t(bottom) - m_nPrintOffsetY;
+    const int band = m_nClipBottom - (m_nClipBottom - m_nClipTop) / 18;
+    if (b - t > band - m_nClipTop)
+        return IsTextLineVisible(int(std::max<std::int64_t>(t, INT_MIN)));
+    // Whole on the sheet before: it ended above that sheet's band.
+    return t >= m_nClipTop && b <= band && b > m_nPrintTextFrom;
+}
+
 // A figure is shown whole or not at all: it is visible only when its box
 // lies wholly inside the area being painted.
 void CPemroView::LayoutGraphWindow(double topLines, int leftColumn, int widthColumns,
@@ -118,11 +141,8 @@ void CPemroView::LayoutGraphWindow(double topLines, int leftColumn, int widthCol
         NoteScreenFigure(rows.top, rows.bottom, true);
         m_nContentEnd = std::max(m_nContentEnd,
                                  FigureContentEnd(this, rows.bottom, m_nClipBottom - m_nClipTop));
-        if (m_bRecordPrintFigures && m_nPrintFigureCount < kMaxPrintFigures) {
-            m_anPrintFigureTop[m_nPrintFigureCount] = rows.top;
-            m_anPrintFigureBottom[m_nPrintFigureCount++] =
-                PagePos(std::int64_t(rows.bottom) + PrintedFrameBelowBox(this));
-        }
+        NotePrintedBand(this, rows.top,
+                        PagePos(std::int64_t(rows.bottom) + PrintedFrameBelowBox(this)));
     }
     rows.top -= m_nPrintOffsetY;
     rows.bottom -= m_nPrintOffsetY;

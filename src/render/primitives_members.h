@@ -179,6 +179,10 @@
     BOOL IsTextLineVisible(int y);
     void LayoutGraphWindow(double topLines, int leftColumn, int widthColumns, double heightLines);
     void LayoutPictureRect(double topLines, double leftColumns, double widthColumns, double heightLines);
+    // Whether the box of page rows [top, bottom] is drawn in this pass: on
+    // paper on the one sheet where it fits whole; the band is noted for the
+    // sheet plan.
+    BOOL IsPictureBoxShown(int top, int bottom);
 
     // --- Pictures (picture_draw.cpp) -------------------------------------------------------
     void DrawPicture(CDC* pDC, const CString& path, int x, int y, int cx, int cy);

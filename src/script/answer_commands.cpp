@@ -131,25 +131,27 @@ void CPemroView::CmdAnswer(CDC* pDC) {
     if (kind > 3) flags[3] = ScriptInt(ReadScriptNumber(m_nParsePos));
     if (kind > 4) flags[4] = ScriptInt(ReadScriptNumber(m_nParsePos));
 
-    // The buttons borrow the figure box for the duration of the command.
+    // The buttons borrow the figure box for the duration of the command, in
+    // the rows of the sheet being drawn.
     const int savedLeft = m_nFigureLeft, savedRight = m_nFigureRight;
     const int savedTop = m_nFigureTop, savedBottom = m_nFigureBottom;
     m_nFigureLeft = m_nPictureLeft;
     m_nFigureRight = m_nPictureRight;
-    m_nFigureTop = m_nPictureTop;
-    m_nFigureBottom = m_nPictureBottom;
+    m_nFigureTop = PagePos(std::int64_t(m_nPictureTop) - m_nPrintOffsetY);
+    m_nFigureBottom = PagePos(std::int64_t(m_nPictureBottom) - m_nPrintOffsetY);
+    const bool shown = kind >= 0 && IsPictureBoxShown(m_nPictureTop, m_nPictureBottom);
 
     if (kind >= kChoiceKind) {
-        DrawChoiceQuestion(pDC, kind, flags, block);
+        if (shown) DrawChoiceQuestion(pDC, kind, flags, block);
     } else if (kind >= 0) {
-        DrawFoldButton(pDC, kind, block);
+        if (shown) DrawFoldButton(pDC, kind, block);
     } else {
         m_bShowRecordText = 1;
         m_anAnswerState[block] = 0;
     }
 
     if (!m_bPassEndedEarly) {
-        const int below = PagePos(std::int64_t(m_nFigureBottom) + m_nBaseCharHeight / 8);
+        const int below = PagePos(std::int64_t(m_nPictureBottom) + m_nBaseCharHeight / 8);
         if (m_nTextY < below) m_nTextY = below;
         m_nNextLineY = m_nTextY;
     }

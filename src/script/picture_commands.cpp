@@ -37,10 +37,12 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     const bool shown = placement == 0 || placement == 1 ||
                        ((placement == 2 || placement == 3) && m_bShowAllContent);
     if (!shown) return;
-    // Each picture counts as a figure of the pass budget: a page of many large
+    // On paper the picture prints once, whole; on screen with its line. Each
+    // picture counts as a figure of the pass budget: a page of many large
     // photos decodes them over several passes, not all in one.
-    if (IsTextLineVisible(m_nTextY - m_nPrintOffsetY) && IsCoursePicture(m_strDataDir + name) &&
-        !SkipFigureThisPass(TRUE))
+    if ((m_bPrintMode ? IsPictureBoxShown(m_nPictureTop, m_nPictureBottom)
+                      : IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) &&
+        IsCoursePicture(m_strDataDir + name) && !SkipFigureThisPass(TRUE))
         DrawPicture(pDC, m_strDataDir + name, m_nPictureLeft, m_nPictureTop - m_nPrintOffsetY,
                     m_nPictureRight - m_nPictureLeft, m_nPictureBottom - m_nPictureTop);
     // The text moves below the picture wherever it lies: a picture below the
