@@ -136,11 +136,14 @@ BOOL CPemroView::OdeCaptionAbove(int* x, int* y) const {
 void CPemroView::DrawOdeTitle(CDC* pDC, int right, COLORREF colour) {
     const CString title = Gbk(u8"一阶微分方程:y′=f(x,y)");
     const int left = m_nPlotLeft + m_nBaseCharHeight / 2;
-    if (!pDC || !(m_dXMin < 0 && 0 < m_dXMax) || m_nPlotRight <= m_nPlotLeft) {
+    // A degenerate range (a span of 0 or NaN) has no axis place to keep clear of.
+    const double along = -m_dXMin / m_dXSpan * (m_nPlotRight - m_nPlotLeft);
+    if (!pDC || !(m_dXMin < 0 && 0 < m_dXMax) || m_nPlotRight <= m_nPlotLeft ||
+        !IsDrawable(along)) {
         DrawString(pDC, left, m_nPlotTop, title, colour);
         return;
     }
-    const int axis = m_nPlotLeft + int(-m_dXMin / m_dXSpan * (m_nPlotRight - m_nPlotLeft));
+    const int axis = m_nPlotLeft + ToPixel(along);
     const auto width = [&](BOOL small, const CString& text) {
         const CFontSelect font(pDC, PlainStringFont(small, m_nLabelZoom));
         return int(pDC->GetTextExtent(text).cx);
