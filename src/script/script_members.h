@@ -185,6 +185,8 @@
     void CmdCloseAnswer(CDC* pDC);
     void CmdLoadBmp(CDC* pDC);
     bool IsCoursePicture(const CString& path);
+    // The picture box just laid out meets the area this pass paints.
+    bool PictureMeetsClip(CDC* pDC) const;
     void CmdHtml(CDC* pDC);
     void CmdAnswer(CDC* pDC);
     void CmdDisconnection(CDC* pDC);
