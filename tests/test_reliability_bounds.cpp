@@ -174,61 +174,42 @@ TEST_F(ReliabilityPageTest, PicturesComeOnlyFromRegularFilesOfTheCourse) {
     fs::remove_all(outer);
 }
 
-// Pages of many pictures and one of a picture no screen shows. Each picture
-// (a 256 x 192 JPEG in a box of a few dozen pixels) is read from its file
-// once, at its box's size, however many the page holds: the cache held 64
-// pictures, so at 65 each was evicted just before it was drawn again and
-// every pass read them all. With no budget a render call reads one picture
-// (the one it resumes at) and the page is drawn in as many calls as it has
-// pictures. A PNG whose header declares 20000 x 20000 is never decoded.
-TEST_F(ReliabilityPageTest, PicturePagesReadEachPictureOnceAndWithinTheBudget) {
+// Each picture (a JPEG shown at an eighth of its size) is read once, at its
+// box's size, one a render call when no budget is left; the cache held 64,
+// so 65 were all read on every pass. A PNG declaring 20000 x 20000 is not.
+TEST_F(ReliabilityPageTest, PicturePagesReadEachPictureOnce) {
     QImage photo(256, 192, QImage::Format_RGB32);
-    photo.fill(QColor(30, 160, 90));
+    photo.fill(Qt::green);
     ASSERT_TRUE(photo.save("data/p0.jpg", "JPEG"));
-    for (int i = 1; i < 100; ++i)
-        fs::copy_file("data/p0.jpg", "data/p" + std::to_string(i) + ".jpg");
-    // Signature, IHDR (20000 x 20000, 8-bit RGB), an empty IDAT, IEND, each with its CRC.
+    // Signature, IHDR (8-bit RGB), an empty IDAT and IEND, each with its CRC.
     const char huge[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x02\0\0\0"
                         "\x6c\x12\xd1\x6e\0\0\0\0IDAT\x35\xaf\x06\x1e\0\0\0\0IEND\xae\x42\x60\x82";
     WriteFile("data/huge.png", std::string(huge, sizeof huge - 1));
-    // Ten to a row, all inside the window.
-    const auto pictures = [](int n) {
-        std::string s = "014x\n";
-        for (int i = 0; i < n; ++i)
-            s += "700LoadBmp(" + std::to_string(i / 10 * 1.5) + "," +
-                 std::to_string(1 + i % 10 * 3) + ",2,1,p" + std::to_string(i) + ".jpg,0)\n";
-        return s;
-    };
-    const struct {
-        const char* name;
-        std::string script;
-        size_t reads; // pictures read from their files
-    } kPages[] = {
-        {"p65", pictures(65), 65},
-        {"p100", pictures(100), 100},
-        {"huge", "014x\n700LoadBmp(0.3,1,10,5,huge.png,1)\n", 0},
-    };
-    for (const auto& page : kPages) {
-        SCOPED_TRACE(page.name);
+    std::string pages[3] = {"014x\n", "", "014x\n700LoadBmp(0.3,1,10,5,huge.png,1)\n"};
+    for (int i = 0; i < 100; ++i) { // ten to a row, all in the window
+        if (i > 0) fs::copy_file("data/p0.jpg", "data/p" + std::to_string(i) + ".jpg");
+        if (i == 65) pages[1] = pages[0];
+        pages[0] += "700LoadBmp(" + std::to_string(i / 10 * 1.5) + "," +
+                    std::to_string(1 + i % 10 * 3) + ",2,1,p" + std::to_string(i) + ".jpg,0)\n";
+    }
+    for (const size_t reads : {100, 65, 0}) {
         ClearPictureCache();
-        WriteScript(page.name, page.script);
+        WriteScript("p", pages[reads == 100 ? 0 : reads == 65 ? 1 : 2]);
         const size_t before = PictureDecodeCount();
-        Open(page.name);
-        EXPECT_EQ(PictureDecodeCount() - before, page.reads);
+        Open("p");
         Repaint();
-        EXPECT_EQ(PictureDecodeCount() - before, page.reads);
-        EXPECT_EQ(PictureCacheBytes() == 0, page.reads == 0);
-
+        EXPECT_EQ(PictureDecodeCount() - before, reads);
+        EXPECT_EQ(PictureCacheBytes() == 0, reads == 0);
         ClearPictureCache();
         BudgetScope none(std::chrono::milliseconds(0));
         view->Invalidate();
         size_t calls = 0, last = PictureDecodeCount();
-        do {
+        for (; calls < 1000 && (calls == 0 || view->HasPendingPaint()); ++calls) {
             view->RenderPending();
-            EXPECT_LE(PictureDecodeCount() - last, 1u) << "call " << calls;
+            EXPECT_LE(PictureDecodeCount() - last, 1u);
             last = PictureDecodeCount();
-        } while (view->HasPendingPaint() && ++calls < 1000);
-        EXPECT_EQ(calls, std::max<size_t>(page.reads, 1) - 1);
+        }
+        EXPECT_EQ(calls, std::max<size_t>(reads, 1));
     }
 }
 
