@@ -108,6 +108,10 @@ protected:
     void RunScript(const std::string& script, const std::vector<Row>& rows);
 
 private:
+    // Rows name points of "the figure the view shows", which is the last one
+    // a whole pass laid out: the table's passes run without a budget, so
+    // that figure is the same on any machine.
+    test_support::BudgetScope wholePasses{std::chrono::hours(1)};
     // "212/2400": page 212 in a window 2400 pixels tall.
     void OpenPage(const std::string& page);
     // The fixture's own opening, for the family the row named.

@@ -186,7 +186,7 @@ TEST_P(ClickRepaintTest, ThePassesOfAPressLeaveTheFullRepaint) {
         for (int i = 0; i < p.times; ++i) {
             v->OnLButtonDown(MK_LBUTTON, client);
             v->OnLButtonUp(0, client);
-            v->RenderPending();
+            RenderUntilDrawn(*v);
         }
         const QImage afterClick = v->BackingImage().copy();
         TextOfRepaint(v.get());
@@ -227,17 +227,17 @@ TEST_P(KeptButtonsTest, AKeptFigureKeepsItsButtons) {
     ASSERT_GE(then.x, 0);
     v->OnLButtonDown(MK_LBUTTON, first);
     v->OnLButtonUp(0, first);
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     // A repaint of the same box: the pressed figure alone is drawn again.
     v->Invalidate();
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     bool shown = false;
     for (int i = 0; i < v->m_nShownButtons; ++i)
         shown = shown || v->m_arcShownButtons[i].PtInRect(then);
     EXPECT_TRUE(shown) << c.then.label;
     v->OnLButtonDown(MK_LBUTTON, then);
     v->OnLButtonUp(0, then);
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     const QImage afterClick = v->BackingImage().copy();
     TextOfRepaint(v.get());
     EXPECT_TRUE(afterClick == v->BackingImage()) << c.then.label;

@@ -171,7 +171,7 @@ protected:
         TextRecorder text;
         v.m_pTextSink = &text;
         v.Invalidate();
-        v.RenderPending();
+        RenderUntilDrawn(v);
         v.m_pTextSink = nullptr;
         QImage image = v.BackingImage().copy();
         CDC dc(&image);
@@ -215,7 +215,7 @@ TEST_F(ColourPlanePageTest, ThePlaneOfCLeavesTheTextbookCountUndecided) {
     EXPECT_NEAR(Undecided(*v), 8112, 85);
     v->m_nDemoStep = 400;
     v->Invalidate();
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     EXPECT_NEAR(Undecided(*v), 7642, 80);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ColourPlanePageTest, ARepaintShowsTheScanOfTheInputsItHasNow) {
     };
     const auto repaint = [](CPemroView& v) {
         v.Invalidate();
-        v.RenderPending();
+        RenderUntilDrawn(v);
     };
     struct Change {
         double eps, M;

@@ -39,7 +39,7 @@ QImage Repaint(CPemroView* v, std::vector<CRect>* frames) {
     sweep::PassLog log;
     v->m_pTextSink = &log;
     v->Invalidate();
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     v->m_pTextSink = nullptr;
     frames->insert(frames->end(), log.figures.begin(), log.figures.end());
     return v->BackingImage().copy();
@@ -54,7 +54,7 @@ TEST(FigureFills, APressChangesNothingOutsideTheFigures) {
         v->ResetTopic(-1);
         v->m_strTopicCode = c.topic;
         v->ResizeClient(c.width, c.height);
-        v->RenderPending();
+        RenderUntilDrawn(*v);
         for (const char* label : c.before) PressControl(*v, label);
         std::vector<CRect> frames;
         const QImage before = Repaint(v.get(), &frames);

@@ -36,7 +36,7 @@ std::unique_ptr<CPemroView> Open(const std::string& code, int height,
     v->m_strTopicCode = code;
     v->m_nBackgroundMode = 0;
     v->ResizeClient(kWidth, height);
-    v->RenderPending();
+    test_support::RenderUntilDrawn(*v);
     return v;
 }
 
@@ -45,7 +45,7 @@ std::vector<Band> FigureBands(CPemroView& v) {
     v.m_nPrintFigureCount = 0;
     v.m_bRecordPrintFigures = TRUE;
     v.Invalidate();
-    v.RenderPending();
+    test_support::RenderUntilDrawn(v);
     v.m_bRecordPrintFigures = FALSE;
     std::vector<Band> bands;
     for (int i = 0; i < v.m_nPrintFigureCount; ++i) {
@@ -66,7 +66,7 @@ QImage BoxOf(const CPemroView& v, const Band& b) {
 void ScrollTo(CPemroView& v, const Band& b) {
     v.ScrollToPosition(CPoint(0, std::max(0, b.top - 40)));
     v.Invalidate();
-    v.RenderPending();
+    test_support::RenderUntilDrawn(v);
 }
 
 // A click on every control drawn inside the figure box, once each.
@@ -164,7 +164,7 @@ protected:
     void Repaint(CPemroView& v) {
         text.pieces.clear();
         v.Invalidate();
-        v.RenderPending();
+        test_support::RenderUntilDrawn(v);
     }
 };
 
@@ -244,7 +244,7 @@ TEST_F(FigureStateRegression, PolarRegionTypeStaysWithItsFigure) {
     const QImage clicked = BoxOf(*v, bands[3]);
     EXPECT_GT(DifferentPixels(before, clicked), 0);
     v->Invalidate();
-    v->RenderPending();
+    test_support::RenderUntilDrawn(*v);
     EXPECT_EQ(DifferentPixels(clicked, BoxOf(*v, bands[3])), 0);
     EXPECT_EQ(v->m_nDemoOption, 2);
 }
@@ -275,13 +275,13 @@ TEST_F(FigureStateRegression, EachRegionFigureKeepsThePointPickedInIt) {
         v->OnMouseMove(0, p);
         v->OnLButtonDown(MK_LBUTTON, p);
         v->OnLButtonUp(0, p);
-        v->RenderPending();
+        test_support::RenderUntilDrawn(*v);
     };
     pick(2, 0.3, 0.2);
     pick(1, 0.6, 0.45);
     v->m_nPrevClipBottom = 0;
     v->Invalidate();
-    v->RenderPending();
+    test_support::RenderUntilDrawn(*v);
     const struct {
         int figure;
         double x, y;

@@ -264,7 +264,8 @@ TEST_F(LongPageTest, EachCallOnALongTextPageStaysWithinTheBudget) {
     auto v = Page("t");
     const int length = v->GetTotalSize().cy;
     // The second a call may take, of this thread's processor time: the
-    // pass budget is less than half of it.
+    // program's pass budget is less than half of it.
+    const BudgetScope budget(std::chrono::milliseconds(static_cast<long long>(400 * kTimeScale)));
     const double bound = kTimeScale;
     for (double at : {0.5, 0.9, 0.3, 1.0}) {
         SCOPED_TRACE(at);

@@ -64,8 +64,8 @@ protected:
 TEST_F(PassPartsTest, ColourPlaneAtItsBoundAnswersEachCallWithinTheBudget) {
     BudgetScope budget(milliseconds(static_cast<long long>(100 * kTimeScale)));
     WriteScript("rot", RotationPage(100000));
-    auto v = Page("rot");
-    EXPECT_LT(TimedCall([&] { Click(v.get(), 300, 200); }).count(), kCallLimit.count());
+    auto v = PageOneCall("rot");
+    EXPECT_LT(TimedCall([&] { ClickOneCall(v.get(), 300, 200); }).count(), kCallLimit.count());
     for (int call = 0; call < 3; ++call) {
         ASSERT_TRUE(v->HasContinuation()) << "call " << call;
         EXPECT_LT(TimedCall([&] { v->RenderPending(); }).count(), kCallLimit.count());
@@ -74,7 +74,7 @@ TEST_F(PassPartsTest, ColourPlaneAtItsBoundAnswersEachCallWithinTheBudget) {
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, v->m_nPlotBottom - v->m_nPlotTop + 1); // far from done
     // Input between the parts: a click is a new pass, answered as quickly.
-    EXPECT_LT(TimedCall([&] { Click(v.get(), 310, 210); }).count(), kCallLimit.count());
+    EXPECT_LT(TimedCall([&] { ClickOneCall(v.get(), 310, 210); }).count(), kCallLimit.count());
     EXPECT_TRUE(v->HasContinuation());
 }
 
@@ -92,7 +92,7 @@ TEST_F(PassPartsTest, ColourPlaneIteratesEveryRowOnceOverItsContinuations) {
     }
     BudgetScope budget(milliseconds(static_cast<long long>(20 * kTimeScale)));
     auto v = Page("rot");
-    Click(v.get(), 300, 200);
+    ClickOneCall(v.get(), 300, 200);
     int calls = 1;
     for (; v->HasContinuation() && calls < 10000; ++calls) v->RenderPending();
     EXPECT_GT(calls, 2);

@@ -634,6 +634,21 @@ TEST_F(ScriptPageTest, MissingPictureIsSilentBrokenPictureReportedOnce) {
     Draw(u.get());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], u8"渲染图像失败！");
+    // Three such pictures on a page: one box, the other two named in the
+    // status bar by their course path.
+    std::vector<std::string> notes;
+    SetStatusMessageSink([&](const std::string& text) { notes.push_back(text); });
+    std::string script;
+    for (const char* name : {"b1", "b2", "b3"}) {
+        Bytes(std::string("data/") + name + ".jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "xx");
+        script += std::string("700LoadBmp(1,2,10,3,") + name + ".jpg)\n";
+    }
+    auto m = ScriptPage("bm", script);
+    Draw(m.get());
+    SetStatusMessageSink(nullptr);
+    EXPECT_EQ(messages, std::vector<std::string>(2, u8"渲染图像失败！"));
+    EXPECT_EQ(notes, (std::vector<std::string>{u8"渲染图像失败：data\\b2.jpg",
+                                               u8"渲染图像失败：data\\b3.jpg"}));
 }
 
 TEST_F(ScriptPageTest, NegativePictureHeightDrawsItUpsideDown) {

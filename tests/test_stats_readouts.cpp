@@ -185,7 +185,7 @@ TEST_F(StatsReadoutTest, AClickMovesUOfItsOwnFigure) {
     auto v = View("sr");
     v->ResizeClient(1280, 1800);
     v->Invalidate();
-    v->RenderPending();
+    test_support::RenderUntilDrawn(*v);
     const CPemroView::PlotMap* chi = nullptr;
     for (const auto& m : v->m_aPlotMaps)
         if (m.xMax == 30) chi = &m;
@@ -201,9 +201,10 @@ TEST_F(StatsReadoutTest, AClickMovesUOfItsOwnFigure) {
         text.pieces.clear();
         v->OnLButtonDown(MK_LBUTTON, p);
         v->OnLButtonUp(0, p);
-        v->RenderPending();
+        test_support::RenderUntilDrawn(*v);
         v->m_pTextSink = nullptr;
-        EXPECT_NEAR(x, v->m_dCursorX, perPixel);
+        // The cursor as its figure shows it: the view's field holds the
+        // figure a continuation laid out last.
         const double u = std::atof(text.After(u8"u    =").c_str());
         EXPECT_NEAR(x, u, perPixel);
         EXPECT_NEAR(1 - ChiSquare10Cdf(u), std::atof(text.After(u8"α=").c_str()), 0.0015);

@@ -257,6 +257,14 @@ struct TextRecorder : CPemroView::TextSink {
     }
 };
 
+// The first pass and the continuations the program runs before the page is
+// seen: a page can outrun one pass's budget on a busy machine, so a test
+// reads the page only after them.
+inline void RenderUntilDrawn(CPemroView& v) {
+    v.RenderPending();
+    for (int i = 0; i < 1000 && v.HasPendingPaint(); ++i) v.RenderPending();
+}
+
 // --- Controls -------------------------------------------------------------------
 
 struct Control {
@@ -284,13 +292,13 @@ struct ControlLog : CPemroView::ControlSink {
     }
 };
 
-// The text of one full repaint.
+// The text of one full repaint, its continuations included.
 inline TextRecorder TextOfRepaint(CPemroView* v) {
     TextRecorder text;
     v->m_pTextSink = &text;
     v->m_nPrevClipBottom = 0;
     v->Invalidate();
-    v->RenderPending();
+    RenderUntilDrawn(*v);
     v->m_pTextSink = nullptr;
     return text;
 }
@@ -346,13 +354,6 @@ inline void WriteScript(const std::string& code, const std::string& utf8) {
 
 // A view on topic `code` of family -1 in a window of the size, after its
 // first passes; `text` (if any) records them.
-// The first pass and the continuations the program runs before the page is
-// seen: a tall page can outrun one pass's budget on a busy machine.
-inline void RenderUntilDrawn(CPemroView& v) {
-    v.RenderPending();
-    for (int i = 0; i < 100 && v.HasPendingPaint(); ++i) v.RenderPending();
-}
-
 inline std::unique_ptr<CPemroView> OpenTopic(const std::string& code, TextRecorder* text = nullptr,
                                              int width = kPageWidth, int height = kPageHeight) {
     auto v = std::make_unique<CPemroView>();
@@ -364,12 +365,19 @@ inline std::unique_ptr<CPemroView> OpenTopic(const std::string& code, TextRecord
     return v;
 }
 
-// A press at a client point, then the passes that answer it.
-inline void ClickPoint(CPemroView& v, CPoint p) {
+// A press at a client point, then the first render call alone: for tests
+// of what a budgeted call leaves to its continuations.
+inline void ClickPointOneCall(CPemroView& v, CPoint p) {
     v.m_ptClick = p;
     ++v.m_nClickSerial;
     v.Invalidate();
     v.RenderPending();
+}
+
+// A press at a client point, then the passes that answer it.
+inline void ClickPoint(CPemroView& v, CPoint p) {
+    ClickPointOneCall(v, p);
+    for (int i = 0; i < 1000 && v.HasPendingPaint(); ++i) v.RenderPending();
 }
 
 // The same at a page point of a page that may be scrolled.
@@ -512,7 +520,15 @@ protected:
         v->m_strTopicCode = code;
         return v;
     }
+    // A full repaint and its continuations.
+    // A full repaint and its continuations.
     static void Draw(CPemroView* v) {
+        DrawOneCall(v);
+        RenderUntilDrawn(*v);
+    }
+    // Only the first render call of a full repaint: for tests of what a
+    // budgeted call leaves to its continuations.
+    static void DrawOneCall(CPemroView* v) {
         if (v->BackingImage().width() != kWidth) v->ResizeClient(kWidth, kHeight);
         v->Invalidate();
         v->RenderPending();
@@ -520,6 +536,11 @@ protected:
     static std::unique_ptr<CPemroView> Page(const std::string& code, int family = -1) {
         auto v = View(code, family);
         Draw(v.get());
+        return v;
+    }
+    static std::unique_ptr<CPemroView> PageOneCall(const std::string& code) {
+        auto v = View(code);
+        DrawOneCall(v.get());
         return v;
     }
     static COLORREF Pixel(const CPemroView* v, int x, int y) {
@@ -533,6 +554,7 @@ protected:
     }
     // A press at a client point, then its passes.
     static void Click(CPemroView* v, int x, int y) { ClickPoint(*v, CPoint(x, y)); }
+    static void ClickOneCall(CPemroView* v, int x, int y) { ClickPointOneCall(*v, CPoint(x, y)); }
     // The page drawn at demonstration steps far outside their ranges.
     static void DrawAtOddSteps(CPemroView* v) {
         for (int step : {-3, 0, 1, 50, 100000}) {
@@ -645,7 +667,7 @@ protected:
     void Redraw(CPemroView& v) {
         text.pieces.clear();
         v.Invalidate();
-        v.RenderPending();
+        RenderUntilDrawn(v);
     }
 
     TextRecorder text;

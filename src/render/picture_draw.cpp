@@ -3,6 +3,7 @@
 
 #include "platform/picture.h"
 #include "platform/system.h"
+#include "platform/text_codec.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +24,14 @@ void CPemroView::DrawPicture(CDC* pDC, const CString& path, int x, int y, int cx
     // A missing or empty file, or one that is no picture, draws nothing; a
     // picture whose data cannot be decoded could not be rendered.
     if (!IsPictureFile(path)) return;
-    // A page repaints often; the message comes once per picture.
-    if (m_setFailedPictures.insert(path).second) AfxMessageBox(u8"渲染图像失败！");
+    // A page repaints often; the message comes once per picture. A page of
+    // many such pictures raises one box, not a box for each: the others
+    // are named in the status bar.
+    if (!m_setFailedPictures.insert(path).second) return;
+    if (!m_bPictureFailureBoxShown) {
+        m_bPictureFailureBoxShown = TRUE;
+        AfxMessageBox(u8"渲染图像失败！");
+    } else {
+        ShowStatusMessage(u8"渲染图像失败：" + GbkToUtf8(path));
+    }
 }

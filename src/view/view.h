@@ -127,8 +127,10 @@ public:
     CString m_strScriptArg;
     CString m_strLastHtmlPage;
     CString m_strBackgroundPicture;
-    // Pictures that failed to render: each is reported once.
+    // Pictures that failed to render: each is reported once, the first of a
+    // topic opening in a message box, the others in the status bar.
     std::set<CString> m_setFailedPictures;
+    BOOL m_bPictureFailureBoxShown = FALSE;
     // Pictures a script names outside the course folder: refused, said once.
     std::set<CString> m_setRefusedPictures;
 

@@ -372,7 +372,8 @@ void CPemroView::ResetTopic(int family) {
     m_bPencilHeld = FALSE;        // a new visit takes the pencil's planes from its script again
     m_setHtmlPagesOpened.clear(); // a new visit opens the topic's pages again
     m_setHtmlFilesOpened.clear();
-    ForgetFigureStates(); // and its figures start from its script
+    m_bPictureFailureBoxShown = FALSE; // a failed picture is told in a box once an opening
+    ForgetFigureStates();              // and its figures start from its script
     m_dIntervalA = m_dXMin;
     m_dIntervalB = m_dXMax;
     m_dSavedOdeP = m_dOdeP;
