@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -59,6 +60,30 @@ std::string CommandPage(const std::vector<std::string>& lines, size_t i, size_t 
     return page + Record(lines, i);
 }
 
+// Pages of shapes the sample pages do not hold: pictures named from outside
+// the course, a name of a picture too large to decode, a hundred pictures on
+// one page, and a plain page after a figure whose ranges lie near 1e17.
+bool WriteHostileSeeds(const fs::path& seed) {
+    std::string many = "014x\n";
+    for (int i = 0; i < 100; ++i)
+        many += "700LoadBmp(" + std::to_string(i / 10 * 2) + "," + std::to_string(1 + i % 10 * 4) +
+                ",3,2,p" + std::to_string(i) + ".jpg," + std::to_string(i % 4) + ")\n";
+    const std::pair<const char*, std::string> pages[] = {
+        {"hostile_outside.txt", "014x\n700LoadBmp(0.3,1,10,5,..\\..\\..\\etc\\passwd,0)\n"
+                                "700LoadBmp(0.3,1,10,5,../../232.txt,1)\n"
+                                "700LoadBmp(0.3,1,10,5,/dev/zero,0)\n"},
+        {"hostile_huge.txt", "014x\n700LoadBmp(0.3,1,10,5,huge20000.png,1)\n107  below\n"},
+        {"hostile_many.txt", many},
+        {"hostile_far.txt", "014x\n700Curve(0.4,3,44,13,3,-1,0,1e17,1.0000001e17,-1e17,1e17,-3,3)\n"
+                            "700Print(4,1000,1e17,200,200,255)\n"
+                            "700Curve(0.4,3,44,13,3,-1,0,-3,3,-2,3,-3,3)\n"
+                            "700Print(4,6,-1.7,200,200,255)\n"},
+    };
+    for (const auto& [name, text] : pages)
+        if (!Write(seed / name, text)) return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,5 +121,5 @@ int main(int argc, char** argv) {
             i += LabelLines(lines[i]); // labels are not records
         }
     }
-    return 0;
+    return WriteHostileSeeds(seed) ? 0 : 1;
 }

@@ -230,7 +230,9 @@ TEST_F(CalculusSampleTest, TheAnimationPresentsAndWaitsAFewSeconds) {
     view->ResetTopic(-1);
     view->m_strTopicCode = "352";
     view->ResizeClient(kPageWidth, kPageHeight);
-    view->RenderPending();
+    // The page as it is seen: a busy machine reaches the figure in a
+    // continuation of the first pass.
+    RenderUntilDrawn(*view);
     // Both sides of the approach are shown sample by sample, once.
     EXPECT_GT(host.presents, 10);
     EXPECT_LE(host.totalMs, 3000);

@@ -286,17 +286,27 @@ TEST_F(DemoStepTest, RombergTableAndItsGridValues) {
     EXPECT_TRUE(log.Saw("0.3438"));
 }
 
-// The trapezoid rule's f(x_i) table lists x_0 .. x_16: at n = 32 it counts
-// the other 33 - 17 = 16 rows, at n = 16 it lists them all.
+// The trapezoid rule's f(x_i) table lists x_0, x_1, ... as far as its room
+// goes, at most x_16, and counts the other rows of the n + 1: f = x² on
+// [0, 1] reads (i/n)² in row i.
 TEST_F(DemoStepTest, TrapezoidTableCountsTheRowsItLeavesOut) {
     OpenScript("700Calculus1(0.3,3,34,9,21,-1,4,-0.2,1.2,-0.2,1.2,0,1)\n");
     ClickControl(u8"显示数据");
-    view->m_nDemoStep = 32;
-    Repaint();
-    EXPECT_TRUE(log.Saw(u8"(另有 16 行未列出)"));
-    view->m_nDemoStep = 16;
-    Repaint();
-    EXPECT_FALSE(log.Saw(u8"另有"));
+    for (int n : {32, 16, 4}) {
+        view->m_nDemoStep = n;
+        Repaint();
+        const std::vector<double> f = Numbers("f    =");
+        ASSERT_GE(f.size(), 3u) << n;
+        for (size_t i = 0; i < f.size(); ++i)
+            EXPECT_NEAR(f[i], double(i * i) / (n * n), 1e-6) << n << " " << i;
+        const int left = n + 1 - int(f.size());
+        if (left > 0)
+            EXPECT_TRUE(log.Saw(u8"(另有 " + std::to_string(left) + u8" 行未列出)")) << n;
+        else
+            EXPECT_FALSE(log.Saw(u8"另有")) << n;
+    }
+    // Four pieces list all five rows.
+    EXPECT_EQ(Numbers("f    =").size(), 5u);
 }
 
 // "原函数" of x² through the chosen point (0.5, 0.3): y = 0.3 + (x³ - 1/8)/3

@@ -2,6 +2,7 @@
 // bound, dialog commands without a desktop, clicks anywhere in the int range.
 // Run in the sanitizer build too, where an overflow stops the test.
 #include "dialogs/my_dialog_base.h"
+#include "platform/system.h"
 #include "test_support.h"
 #include "view/catalog_menu_tables.h"
 
@@ -10,7 +11,6 @@
 
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -263,16 +263,24 @@ TEST_F(LongPageTest, EachCallOnALongTextPageStaysWithinTheBudget) {
     std::ofstream("data/t.txt", std::ios::binary) << script;
     auto v = Page("t");
     const int length = v->GetTotalSize().cy;
-    const double bound = std::chrono::duration<double>(CPemroView::PassBudget()).count() + 0.5;
+    // The second a call may take, of this thread's processor time: the
+    // pass budget is less than half of it.
+    const double bound = kTimeScale;
     for (double at : {0.5, 0.9, 0.3, 1.0}) {
         SCOPED_TRACE(at);
         v->ScrollToPosition(CPoint(0, int(length * at)));
         v->Invalidate();
-        int calls = 0;
+        int calls = 0, resumedAt = -1;
         do {
-            const std::clock_t start = std::clock();
+            const double start = std::chrono::duration<double>(ThreadCpuTime()).count();
             v->RenderPending();
-            EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, bound);
+            EXPECT_LT(std::chrono::duration<double>(ThreadCpuTime()).count() - start, bound);
+            // A call that goes on starts further down than the one before,
+            // never from the top again.
+            if (calls > 0) {
+                EXPECT_GT(v->m_nWalkResumedAt, resumedAt) << "call " << calls;
+            }
+            resumedAt = v->m_nWalkResumedAt;
         } while (v->HasPendingPaint() && ++calls < 50);
         EXPECT_FALSE(v->HasPendingPaint());
     }

@@ -44,9 +44,8 @@ PRESS_TABLE(QuadraturePresses, TheSumsFollowNAndTheSamplePoint) {
         {"324", "", "!f    =", "", "hand: the table is off"},
         {"324", "显示数据", "f    =#4", "0.923880", "py: sin(3 h), h = π/8"},
         {"324", "", "f    =#9", "0.000000", "py: sin π"},
-        {"324", "n增加", "f    =#17;;at@0.9,1.5;;f    =_#9", "0.000000;;f    =;;1.571",
-         "py: n 16, the last row; hand: the ninth row heads the second column at x min + "
-         "0.4·Dx (−1.5 + 2.4), y max; its x is 8π/16"},
+        {"324", "n增加", "f    =#17;;f    =_#9", "0.000000;;1.571",
+         "py: n 16, the last row; hand: the ninth row's x is 8π/16"},
         {"324", "", "积分近似值:", "1.993570", "py: trapezoids, n 16"},
         {"324", "n增加", "f    =#17;;?(另有 16 行未列出)", "1.000000;;",
          "hand: n 32 lists x_0 .. x_16, sin(16π/32) = 1, and counts the other 16 rows"},

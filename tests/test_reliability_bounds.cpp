@@ -174,6 +174,45 @@ TEST_F(ReliabilityPageTest, PicturesComeOnlyFromRegularFilesOfTheCourse) {
     fs::remove_all(outer);
 }
 
+// Each picture (a JPEG shown at an eighth of its size) is read once, at its
+// box's size, one a render call when no budget is left; the cache held 64,
+// so 65 were all read on every pass. A PNG declaring 20000 x 20000 is not.
+TEST_F(ReliabilityPageTest, PicturePagesReadEachPictureOnce) {
+    QImage photo(256, 192, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    ASSERT_TRUE(photo.save("data/p0.jpg", "JPEG"));
+    // Signature, IHDR (8-bit RGB), an empty IDAT and IEND, each with its CRC.
+    const char huge[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x02\0\0\0"
+                        "\x6c\x12\xd1\x6e\0\0\0\0IDAT\x35\xaf\x06\x1e\0\0\0\0IEND\xae\x42\x60\x82";
+    WriteFile("data/huge.png", std::string(huge, sizeof huge - 1));
+    std::string pages[3] = {"014x\n", "", "014x\n700LoadBmp(0.3,1,10,5,huge.png,1)\n"};
+    for (int i = 0; i < 100; ++i) { // ten to a row, all in the window
+        if (i > 0) fs::copy_file("data/p0.jpg", "data/p" + std::to_string(i) + ".jpg");
+        if (i == 65) pages[1] = pages[0];
+        pages[0] += "700LoadBmp(" + std::to_string(i / 10 * 1.5) + "," +
+                    std::to_string(1 + i % 10 * 3) + ",2,1,p" + std::to_string(i) + ".jpg,0)\n";
+    }
+    for (const size_t reads : {100, 65, 0}) {
+        ClearPictureCache();
+        WriteScript("p", pages[reads == 100 ? 0 : reads == 65 ? 1 : 2]);
+        const size_t before = PictureDecodeCount();
+        Open("p");
+        Repaint();
+        EXPECT_EQ(PictureDecodeCount() - before, reads);
+        EXPECT_EQ(PictureCacheBytes() == 0, reads == 0);
+        ClearPictureCache();
+        BudgetScope none(std::chrono::milliseconds(0));
+        view->Invalidate();
+        size_t calls = 0, last = PictureDecodeCount();
+        for (; calls < 1000 && (calls == 0 || view->HasPendingPaint()); ++calls) {
+            view->RenderPending();
+            EXPECT_LE(PictureDecodeCount() - last, 1u);
+            last = PictureDecodeCount();
+        }
+        EXPECT_EQ(calls, std::max<size_t>(reads, 1));
+    }
+}
+
 // --- Html ---------------------------------------------------------------------------
 
 // One file in many spellings opens once; a file outside the course opens

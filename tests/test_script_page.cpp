@@ -338,6 +338,27 @@ TEST_F(ScriptPageTest, FoldButtonOpensAndClosesOncePerClick) {
     EXPECT_EQ(v->m_anAnswerState[0], 1);
 }
 
+// A figure zoomed over the page hides the fold button above it: a click
+// where the button lay is the figure's; unzoomed, the button answers.
+TEST_F(ScriptPageTest, AZoomedFigureTakesTheClicksOfTheButtonItCovers) {
+    std::string page =
+        std::string(kFoldPage) + "701Calculus1(0.3,3,34,9,21,-1,0,-0.2,1.2,-0.2,1.2,0,1)\nx\ny\n";
+    for (int i = 0; i < 11; ++i) page += "104\n";
+    auto v = ScriptPage("z", page);
+    const int top = v->m_nPictureTop;
+    const auto toggleZoom = [&] {
+        v->OnRButtonDown(MK_RBUTTON, CPoint(kWidth / 2, kHeight / 2));
+        Draw(v.get());
+    };
+    toggleZoom();
+    ASSERT_TRUE(v->m_bZoomTaken);
+    Click(v.get(), 100, top + 20);
+    EXPECT_EQ(v->m_anAnswerState[0], 1);
+    toggleZoom();
+    Click(v.get(), 100, top + 20);
+    EXPECT_EQ(v->m_anAnswerState[0], 0);
+}
+
 TEST_F(ScriptPageTest, FoldedAnswerTextShowsOnlyWhenOpen) {
     auto v = ScriptPage("a", kFoldPage);
     TextCollector text;

@@ -81,13 +81,27 @@ void CPemroView::DrawSphereCurveMove(CDC* pDC) {
         double tau = 0, tauS = 0;
         long frame = 0, drawn = -1;
         const long maxSteps = std::min(kMaxCurveSteps, long((frames + 2) * kStepsPerFrame));
+        // Every frame draws the curve again over the ball: it is traced
+        // once, on the first frame, and its strokes drawn after.
+        const bool gather = AreCurveStrokesGathered(pDC);
+        std::vector<CurveStroke> curve;
+        bool traced = false;
+        const auto drawCurve = [&]() {
+            if (!gather)
+                return PlotCurveByKind(pDC, f, 0, m_dIntervalA, m_dIntervalB, m_crCurveSetting);
+            if (!traced)
+                PlotCurveByKindInto(pDC, f, 0, m_dIntervalA, m_dIntervalB, m_crCurveSetting,
+                                    &curve);
+            traced = true;
+            DrawCurveStrokes(pDC, curve);
+        };
         const auto draw = [&]() {
             DrawDotWorld(pDC, oldX, oldY, R, R, m_crGround, m_crGround);
             double cx, cy;
             BallCentre(x, &cx, &cy);
             DrawBallWorld(pDC, cx, cy, R, R, s * m_dSavedLambda / R, m_crDefaultPen,
                           m_crDefaultFill);
-            PlotCurveByKind(pDC, f, 0, m_dIntervalA, m_dIntervalB, m_crCurveSetting);
+            drawCurve();
             oldX = cx, oldY = cy;
             DrawDotWorld(pDC, startX, startY, R, R, m_crDefaultPen, m_crDefaultPen);
             drawn = frame;

@@ -11,6 +11,7 @@
 #include "platform/real_steps.h"
 #include "platform/text_codec.h"
 #include "render/number_text.h"
+#include "render/text_typeset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,8 @@ constexpr int kOutlineLimit = 513;
 // Shading: one vertical every 1/700 of the x span.
 constexpr double kShadeStep = 1.0 / 700;
 constexpr long kMaxIrregularStrips = 100000;
-// The table of f(x_i) lists the values at x_0 .. x_16; for a larger n the
-// rows after are counted.
+// The table of f(x_i) lists the values at x_0 .. x_16 (fewer where the plot
+// has no room for them); the rows after are counted.
 constexpr int kTableLimit = 16;
 // Increment width: fraction of the x span between these bounds.
 constexpr double kMinStepH = 1e-4;
@@ -142,21 +143,78 @@ double CPemroView::ReferenceIntegral(double a, double b) {
 }
 
 void CPemroView::DrawValueTable(CDC* pDC, double a, double b, int n) {
-    if (n < 1) return;
+    if (n < 1 || !pDC || m_nPlotWidth <= 0 || m_nPlotHeight <= 0 || !(m_dXSpan > 0) ||
+        !(m_dYSpan > 0))
+        return;
     const double h = (b - a) / n;
-    const int rows = std::min(n, kTableLimit);
-    for (int i = 0; i <= rows; ++i) {
-        const double xi = a + i * h;
-        const double x = i < 8 ? m_dXMin : m_dXMin + 0.4 * m_dXSpan;
-        const double y =
-            i < 8 ? m_dYMax - 0.1 * (i + 1) * m_dYSpan : m_dYMax - 0.1 * (i - 8) * m_dYSpan;
-        DrawLabelValuePair(pDC, x, y, calculus::SubscriptLabel("f", 3, xi, "="), 6,
-                           EvalF(xi, m_nFuncF), "", 3, xi, 1.2, -0.3, m_crCurveSetting);
+    const int values = std::min(n, kTableLimit) + 1;
+    const auto xAt = [&](int i) { return a + i * h; };
+    const auto label = [&](int i) { return calculus::SubscriptLabel("f", 3, xAt(i), "="); };
+    // The rows stand between the button row at the plot's top and the line
+    // of the integral values, in columns left of "n=": measured in the
+    // label fonts, so no row meets a button, a read-out or another row.
+    const int Eb = m_nFontStep + m_nBaseCharHeight, wb = m_nFontStep / 2 + m_nBaseCharWidth;
+    LOGFONT big = m_lfCurrent, small = m_lfCurrent;
+    big.lfHeight = (m_nLabelZoom + 2) * Eb / 3, big.lfWidth = (m_nLabelZoom + 2) * wb / 3;
+    small.lfHeight = (m_nLabelZoom + 2) * Eb / 4, small.lfWidth = (m_nLabelZoom + 2) * wb / 4;
+    int rowHeight = 0, noteHeight = 0;
+    std::vector<int> widths(values);
+    {
+        CFontSelect select(pDC, small);
+        rowHeight = 3 * m_nBaseCharHeight / 10 + int(pDC->GetTextExtent("0").cy);
     }
-    // Right of the second column's first row, below the rule's name.
-    if (rows < n)
-        DrawStringWorldInPlot(pDC, m_dXMin + 0.7 * m_dXSpan, m_dYMax, OmittedRowsNote(n - rows),
-                              m_crCurveSetting);
+    {
+        CFontSelect select(pDC, big);
+        noteHeight = pDC->GetTextExtent("0").cy;
+        rowHeight = std::max(rowHeight, noteHeight);
+        for (int i = 0; i < values; ++i)
+            widths[i] =
+                big.lfWidth * (int(label(i).size()) + 3) +
+                int(pDC->GetTextExtent(typeset::FormatDecimals(6, EvalF(xAt(i), m_nFuncF))).cx);
+    }
+    const int pitch = rowHeight + 2;
+    const int top = m_nPlotTop + ButtonHeight() + 3;
+    int px = 0, bottom = m_nPlotBottom, right = m_nPlotRight;
+    if (MapWorldOffset(m_dXMin, m_dYMin + 0.12 * m_dYSpan, &px, &bottom)) bottom -= 2;
+    if (MapWorldOffset(m_dXMin + 0.85 * m_dXSpan, m_dYMin, &right, &px)) right -= wb;
+    // Lays the first `shown` rows out from the top; false where they run
+    // past the room (above `floor`) or past `right`.
+    std::vector<CPoint> at(values);
+    const auto lay = [&](int shown, int floor) {
+        const int perColumn = (floor - top) / pitch;
+        if (perColumn < 1) return shown == 0;
+        int x = m_nPlotLeft + 2;
+        for (int first = 0; first < shown; first += perColumn) {
+            int width = 0;
+            for (int i = first; i < std::min(shown, first + perColumn); ++i) {
+                at[i] = CPoint(x, top + (i - first) * pitch);
+                width = std::max(width, widths[i]);
+            }
+            if (x + width > right) return false;
+            x += width;
+        }
+        return true;
+    };
+    int shown = values;
+    const bool all = n + 1 == values && lay(values, bottom);
+    if (!all) {
+        // The count of the rows left out takes the last line.
+        const int floor = bottom - std::max(noteHeight, pitch);
+        while (shown > 0 && !lay(shown, floor)) --shown;
+    }
+    const auto worldX = [&](int x) {
+        return m_dXMin + (x + 0.25 - m_nPlotLeft) * m_dXSpan / m_nPlotWidth;
+    };
+    const auto worldY = [&](int y) {
+        return m_dYMin + (m_nPlotBottom - y - 0.25) * m_dYSpan / m_nPlotHeight;
+    };
+    for (int i = 0; i < shown; ++i)
+        DrawLabelValuePair(pDC, worldX(at[i].x), worldY(at[i].y), label(i), 6,
+                           EvalF(xAt(i), m_nFuncF), "", 3, xAt(i), 1.2, -0.3, m_crCurveSetting);
+    // On its grey box, as the rows: the lines of the figure pass under it.
+    if (!all)
+        DrawLabelValue(pDC, worldX(m_nPlotLeft + 2), worldY(bottom - std::max(noteHeight, pitch)),
+                       OmittedRowsNote(n + 1 - shown), -1, 0, m_crCurveSetting);
 }
 
 void CPemroView::ShadeAreaUnderF(CDC* pDC, double a, double b, COLORREF colour) {

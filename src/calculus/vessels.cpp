@@ -3,12 +3,14 @@
 // attraction ("IntegralApp"), and the values they lead to (the pressure and
 // work branch of "PRNCalculus").
 #include "calculus/button_column.h"
+#include "calculus/label_in_plot.h"
 #include "view/view.h"
 
 #include "calculus/math/vessels.h"
 #include "platform/real_steps.h"
 #include "platform/text_codec.h"
 #include "render/pixel_line.h"
+#include "render/text_typeset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -529,13 +531,27 @@ void CPemroView::DrawWaterPressureWork(CDC* pDC, double x, double y, int kind, d
         if (m_dSpecificGravity < 1.0) m_dSpecificGravity = 1.0;
         const double G = m_dSpecificGravity;
         const double work = (c - a) * G * Integrate(a, b, n, 2, 0) - IntegrateGauss5(a, b, n, 2, c);
-        DrawLabelValue(pDC, x, y, Gbk(u8"水中取物做功:"), 4, work, colour);
-        DrawLabelValue(pDC, x, y2, Gbk(u8"物体比重:"), 4, G, colour);
-        if (TextButtonInPlot(pDC, m_nPlotRight - 50, m_nPlotTop, 60, 20, Gbk(u8"比重增"),
-                             m_crCurveSetting))
+        // The two read-outs stand in the plot, off its prompt and buttons,
+        // wherever a range step has moved their point.
+        const CString workLabel = Gbk(u8"水中取物做功:"), gravityLabel = Gbk(u8"物体比重:");
+        const auto cells = [](const CString& label, double value) {
+            return label.size() + 1 + typeset::FormatDecimals(4, value).size();
+        };
+        double x1 = x, y1 = std::min(y, m_dYMax), x2 = x, y2G = y1 - 0.1 * m_dYSpan;
+        const bool first = calculus::KeepLabelInPlot(*this, cells(workLabel, work), &x1, y1);
+        const bool second = calculus::KeepLabelInPlot(*this, cells(gravityLabel, G), &x2, y2G);
+        if (first) {
+            calculus::KeepLabelOffFigureText(*this, cells(workLabel, work), &x1, &y1);
+            DrawLabelValue(pDC, x1, y1, workLabel, 4, work, colour);
+        }
+        if (second) {
+            calculus::KeepLabelOffFigureText(*this, cells(gravityLabel, G), &x2, &y2G);
+            DrawLabelValue(pDC, x2, y2G, gravityLabel, 4, G, colour);
+        }
+        const int bx = calculus::ColumnInFigure(*this, m_nPlotRight - 50, {u8"比重增", u8"比重减"});
+        if (TextButtonInPlot(pDC, bx, m_nPlotTop, 60, 20, Gbk(u8"比重增"), m_crCurveSetting))
             m_dSpecificGravity *= 1.25;
-        if (TextButtonInPlot(pDC, m_nPlotRight - 50, m_nPlotTop + 24, 60, 20, Gbk(u8"比重减"),
-                             m_crCurveSetting))
+        if (TextButtonInPlot(pDC, bx, m_nPlotTop + 24, 60, 20, Gbk(u8"比重减"), m_crCurveSetting))
             m_dSpecificGravity *= 0.8;
         break;
     }

@@ -36,9 +36,6 @@ constexpr int kDotRadius = 3;
 constexpr long kMaxParamSteps = 200000;
 constexpr long kMaxTraceSteps = 100000;
 constexpr long kMaxBreakSteps = 100000;
-// Points of a curve's function whose values join the key of its kept
-// strokes: they stand for inputs the key does not name.
-constexpr int kCurveProbes = 5;
 
 // The step for covering `length` in steps of `step`, widened to at most
 // `maxSteps` steps; 0 when there is nothing to step through.
@@ -191,12 +188,7 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     if (gather) {
         catalog::AddCurveFrame(&key, *this);
         catalog::AddCatalogueInputs(&key, *this);
-        key.Add(int(bPolar)), key.Add(dFrom), key.Add(dTo);
-        for (int i = 0; i < kCurveProbes; ++i) {
-            double x, y;
-            point(dFrom + (i + 0.382) * (dTo - dFrom) / kCurveProbes, &x, &y);
-            key.Add(x), key.Add(y);
-        }
+        key.Add(m_adCoefF), key.Add(int(bPolar)), key.Add(dFrom), key.Add(dTo);
         if (const CurveMemo* kept = FindCurveMemo(key.Value()))
             return DrawCurveStrokes(pDC, kept->strokes);
     }
@@ -220,16 +212,14 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     };
 
     const long iCount = steps::Count(dFrom + step, dTo, step, kMaxParamSteps + 2, true);
-    // The samples, evaluated once for a curve and its interval.
+    // The samples, evaluated once for a curve and its interval: kept under
+    // what the forms read (the coefficients of a parametric form, the
+    // catalogues a polar radius combines) and the steps.
     KeyHash own;
     catalog::AddFormInputs(&own, *this);
+    own.Add(m_adCoefF);
     for (int n : {k, derivatives, int(bPolar)}) own.Add(n);
     for (double d : {dFrom, dTo, dt, step}) own.Add(d);
-    for (int i = 0; i < kCurveProbes; ++i) {
-        double x, y;
-        point(dFrom + (i + 0.382) * (dTo - dFrom) / kCurveProbes, &x, &y);
-        own.Add(x), own.Add(y);
-    }
     // The plain drawing path keeps nothing.
     const bool keep = DrawingCachesEnabled();
     CurveSamples plain;
@@ -308,11 +298,10 @@ void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
     KeyHash key;
     if (memo) {
         catalog::AddCurveFrame(&key, *this);
+        // The implicit forms read their coefficients, constant, point and
+        // the region's rectangle, all named here.
         catalog::AddCatalogueInputs(&key, *this);
-        for (int i = 0; i < kCurveProbes; ++i)
-            for (int j = 0; j < kCurveProbes; ++j)
-                key.Add(EvalRegionFunction(m_dXMin + (i + 0.382) * m_dXSpan / kCurveProbes,
-                                           m_dYMin + (j + 0.618) * m_dYSpan / kCurveProbes, k));
+        key.Add(m_adCoefF);
         if (const CurveMemo* kept = FindCurveMemo(key.Value())) {
             DrawCurveStrokes(pDC, kept->strokes);
             m_nRegionType = 0;

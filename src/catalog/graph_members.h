@@ -40,6 +40,10 @@
     // Whether this pass gathers the graph's curves as strokes, drawn at the
     // end and kept for the next pass (catalog/curve_strokes.h).
     BOOL AreCurveStrokesGathered(CDC* pDC) const;
+    // PlotCurveByKind's segments gathered into `strokes` (drawn when null),
+    // for a figure that draws the same curve many times in one pass.
+    void PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, double to, COLORREF colour,
+                             std::vector<CurveStroke>* strokes);
     // The strokes of the last curves drawn, keyed by everything they depend
     // on: a repaint of an unchanged curve draws them without tracing it.
     struct CurveMemo {

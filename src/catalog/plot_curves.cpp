@@ -1,6 +1,7 @@
 // The curve plotters: the current function of any kind, the second curve g
 // and a given catalogue entry, sampled densely and joined by world segments;
 // and the parabola through three points.
+#include "catalog/curve_strokes.h"
 #include "catalog/math/explicit_catalogue.h"
 #include "catalog/math/plane_curves.h"
 #include "view/view.h"
@@ -187,6 +188,11 @@ void CPemroView::PlotCurveG(CDC* pDC, double from, double to, COLORREF colour) {
 
 void CPemroView::PlotCurveByKind(CDC* pDC, int k, int kind, double from, double to,
                                  COLORREF colour) {
+    PlotCurveByKindInto(pDC, k, kind, from, to, colour, nullptr);
+}
+
+void CPemroView::PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, double to,
+                                     COLORREF colour, std::vector<CurveStroke>* strokes) {
     if (!CurvesVisible(*this)) return;
     if (from > to) {
         const double t = from;
@@ -198,8 +204,9 @@ void CPemroView::PlotCurveByKind(CDC* pDC, int k, int kind, double from, double 
         step *= m_dParamStep;
         colour = m_crCurveSetting;
     }
+    catalog::CurveLines lines(*this, pDC, strokes);
     auto segment = [&](double x1, double y1, double x2, double y2) {
-        DrawLineWorld(pDC, x1, y1, x2, y2, colour);
+        lines.Line(x1, y1, x2, y2, colour);
     };
     switch (kind) {
     case 0:

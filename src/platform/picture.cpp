@@ -31,9 +31,12 @@ constexpr size_t kMaxCachedPictureBytes = size_t(64) << 20;
 // list short. A page of more pictures than the count would evict each just
 // before it is drawn again and decode every picture on every pass.
 constexpr size_t kMaxCachedPictures = 4096;
-// No screen shows more: a file that declares more pixels (a small PNG can
-// declare 20000 x 20000) is refused before anything is decoded.
-constexpr qint64 kMaxPicturePixels = qint64(16384) * 16384;
+// A file that declares more pixels is refused before anything is decoded (a
+// small PNG can declare 20000 x 20000). Three times an 8K screen, and within
+// the second a call may take: a decoder reads every pixel even when it
+// scales, a PNG of 256 million pixels took 1.2 s of processor time, one of
+// 100 million under half a second.
+constexpr qint64 kMaxPicturePixels = qint64(10000) * 10000;
 // A picture this many times larger than its box in each direction is decoded
 // straight to a smaller size (JPEG decoders scale cheaply as they decode).
 constexpr int kDecodeScaledFactor = 4;
@@ -49,6 +52,7 @@ struct CachedPicture {
 struct PictureCache {
     std::list<CachedPicture> entries;
     size_t bytes = 0;
+    size_t decodes = 0;
 };
 
 PictureCache& Cache() {
@@ -91,6 +95,7 @@ QImage Decode(const QString& path, QSize box) {
         if (reader.transformation() & QImageIOHandler::TransformationRotate90) scaled.transpose();
         reader.setScaledSize(scaled);
     }
+    ++Cache().decodes;
     QImage image = reader.read();
     if (image.isNull()) return image;
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
@@ -155,6 +160,10 @@ bool DrawPictureFile(CDC* pDC, const std::string& gbkPath, const CRect& dest) {
 
 size_t PictureCacheBytes() {
     return Cache().bytes;
+}
+
+size_t PictureDecodeCount() {
+    return Cache().decodes;
 }
 
 bool IsPictureFile(const std::string& gbkPath) {

@@ -16,3 +16,5 @@ bool IsPictureFile(const std::string& gbkPath);
 void ClearPictureCache();
 // What the decoded pictures kept for the next passes take, in bytes.
 size_t PictureCacheBytes();
+// Pictures read from their files so far (not found in the cache).
+size_t PictureDecodeCount();

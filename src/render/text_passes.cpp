@@ -185,7 +185,7 @@ bool IsTextLayerChar(const CPemroView& v, const LineWalk& walk, int i, int st) {
 
 void CPemroView::DrawScriptLinePass1(CDC* pDC, int style, int x, int y, const char* text,
                                      int colour) {
-    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure) return;
+    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure || IsUnderZoom()) return;
     const Metrics m(*this);
     m_lfCurrent.lfWidth = m.w0;
     int kern = 0;
@@ -240,7 +240,7 @@ void CPemroView::DrawScriptLinePass1(CDC* pDC, int style, int x, int y, const ch
 
 void CPemroView::DrawScriptLinePass2(CDC* pDC, int style, int x, int y, const char* text,
                                      int colour) {
-    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure) return;
+    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure || IsUnderZoom()) return;
     const Metrics m(*this);
     // Records of parameter 5 write their letters in the formula font.
     if (colour == 5) m_lfCurrent = m_alfTextFont[3];
@@ -344,7 +344,7 @@ bool IsDashJoiningStyle(int style) {
 
 void CPemroView::DrawScriptLinePass3(CDC* pDC, int style, int x, int y, const char* text,
                                      int colour) {
-    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure) return;
+    if (!pDC || !text || !m_bShowRecordText || !m_bBeforeFigure || IsUnderZoom()) return;
     const Metrics m(*this);
     if (colour == 5) m_lfCurrent = m_alfTextFont[3];
     m_lfCurrent.lfWidth = m.w0;

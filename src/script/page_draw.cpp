@@ -125,6 +125,21 @@ void CPemroView::PaintPageBackground(CDC* pDC) {
     if (!m_bPrintMode) m_aPlotMaps.clear();
 }
 
+void CPemroView::NoteZoomShown() {
+    // A sheet, a part of the window, or a pass stopped early (at its budget,
+    // by an answer button) has not walked the whole window.
+    if (m_bPrintMode || !m_bWholeWindowPass || m_bStopInWalk || m_nStopFigure >= 0 ||
+        m_bPassEndedEarly)
+        return;
+    // The window showed a zoom that this pass has not drawn (no figure in
+    // view took it): the page's text it left out is written by a pass more.
+    if (m_bZoom && m_bZoomShown && !m_bZoomTaken) {
+        m_nPrevClipBottom = 0;
+        Invalidate();
+    }
+    m_bZoomShown = m_bZoom && m_bZoomTaken;
+}
+
 void CPemroView::BeginZoomedFigure(CDC* pDC) {
     if (!m_bZoom || !m_bBeforeFigure) return;
     m_bBeforeFigure = 0;
@@ -493,6 +508,8 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     // the click pass scope, so it still sees whether this pass answered a
     // click.
     CPassEndScope budget(this, &CPemroView::EndPassBudget);
+    CPassEndScope zoom(this, &CPemroView::NoteZoomShown);
+    m_bWholeWindowPass = false;
     // The page's own fields come back at the start of a pass, and how the pass
     // left them is noted, so changes made before the next pass are told apart
     // from the figures' own.
@@ -554,6 +571,7 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     GetClientRect(&client);
     m_bNoteScreenFigures = !m_bPrintMode && !pDC->IsPrinting() && !m_bRecordPrintFigures &&
                            m_nClipBottom - m_nClipTop >= client.Height();
+    m_bWholeWindowPass = m_bNoteScreenFigures;
     m_aNotedFigureBands.clear();
     m_nDrawnFigureBand = m_nLastNotedBand = -1;
     m_bShowRecordText = 1;

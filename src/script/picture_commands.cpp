@@ -7,6 +7,9 @@
 #include "platform/text_codec.h"
 #include "script/script_args.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr int kFirstArgLoadBmp = 8; // LoadBmp(
@@ -39,10 +42,13 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     if (!shown) return;
     // On paper the picture prints once, whole; on screen with its line. Each
     // picture counts as a figure of the pass budget: a page of many large
-    // photos decodes them over several passes, not all in one.
+    // photos decodes them over several passes, not all in one. One whose
+    // box lies outside the area painted would change no pixel: it is not
+    // read from its file until the window comes to it.
+    const bool meetsClip = m_bPrintMode || PictureMeetsClip(pDC);
     if ((m_bPrintMode ? IsPictureBoxShown(m_nPictureTop, m_nPictureBottom)
                       : IsTextLineVisible(m_nTextY - m_nPrintOffsetY)) &&
-        IsCoursePicture(m_strDataDir + name) && !SkipFigureThisPass(TRUE))
+        IsCoursePicture(m_strDataDir + name) && !SkipFigureThisPass(meetsClip) && meetsClip)
         DrawPicture(pDC, m_strDataDir + name, m_nPictureLeft, m_nPictureTop - m_nPrintOffsetY,
                     m_nPictureRight - m_nPictureLeft, m_nPictureBottom - m_nPictureTop);
     // The text moves below the picture wherever it lies: a picture below the
@@ -51,6 +57,17 @@ void CPemroView::CmdLoadBmp(CDC* pDC) {
     if (placement == 1 || placement == 3)
         m_nTextY = PagePos(std::int64_t(m_nTextY) + m_nPictureBottom - m_nPictureTop);
     m_nNextLineY = m_nTextY;
+}
+
+bool CPemroView::PictureMeetsClip(CDC* pDC) const {
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    const int left = std::min(m_nPictureLeft, m_nPictureRight),
+              right = std::max(m_nPictureLeft, m_nPictureRight);
+    const std::int64_t top = std::int64_t(m_nPictureTop) - m_nPrintOffsetY,
+                       bottom = std::int64_t(m_nPictureBottom) - m_nPrintOffsetY;
+    return left < clip.right && right > clip.left && std::min(top, bottom) < clip.bottom &&
+           std::max(top, bottom) > clip.top;
 }
 
 bool CPemroView::IsCoursePicture(const CString& path) {

@@ -103,10 +103,20 @@
     void StopPassInFigure();
     // A click answered by the current figure's buttons: not by a figure
     // another pass draws, nor twice by the same figure over passes.
+    // Zoomed, nor by what the zoomed figure covers.
     BOOL ClickReachesFigure() const {
-        return !m_bFigureSkipped && !(IsContinuationPass() &&
-                                      m_nPassFigure <= m_nResumeFigure + (m_bResumeInFigure ? 1 : 0));
+        return !m_bFigureSkipped && !IsUnderZoom() &&
+               !(IsContinuationPass() &&
+                 m_nPassFigure <= m_nResumeFigure + (m_bResumeInFigure ? 1 : 0));
     }
+    // Drawn now under the zoomed figure on the window: the page before it
+    // (the figure the last whole pass zoomed has not yet taken the window
+    // in this one). Its text is not written, its buttons take no click.
+    BOOL IsUnderZoom() const {
+        return m_bZoom && m_bZoomShown && !m_bZoomTaken && !m_bPrintMode;
+    }
+    // Notes at a whole screen pass's end whether a figure took the window.
+    void NoteZoomShown();
     int m_nPassFigure = 0;         // figures laid out so far in this pass
     int m_nResumeFigure = 0;       // the first figure this pass draws
     int m_nStopFigure = -1;        // the first figure left for the next pass
@@ -185,6 +195,8 @@
     void CmdCloseAnswer(CDC* pDC);
     void CmdLoadBmp(CDC* pDC);
     bool IsCoursePicture(const CString& path);
+    // The picture box just laid out meets the area this pass paints.
+    bool PictureMeetsClip(CDC* pDC) const;
     void CmdHtml(CDC* pDC);
     void CmdAnswer(CDC* pDC);
     void CmdDisconnection(CDC* pDC);

@@ -196,6 +196,10 @@ public:
     BOOL m_bBeforeFigure = FALSE;
     // Zoomed: a figure in view this pass has taken the window.
     BOOL m_bZoomTaken = FALSE;
+    // The last whole screen pass showed a zoomed figure: what the page draws
+    // before that figure is painted over, and its buttons take no click.
+    BOOL m_bZoomShown = FALSE;
+    bool m_bWholeWindowPass = false; // this pass paints the whole window
     // Zoomed: the room a panel above the figure laid out next needs over its
     // frame; the layout keeps it below the window's top and sets it back.
     int m_nZoomRoomAbove = 0;

@@ -54,6 +54,26 @@ int Bits(Mask m) {
 #include "calculus/math/escape_orbits.inc"
 } // namespace wide
 #pragma GCC pop_options
+
+// Eight doubles a vector where the processor has AVX-512 (its FMA unused:
+// this file is built without contraction).
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+namespace widest {
+typedef double Vec __attribute__((vector_size(64)));
+typedef decltype(Vec{} < Vec{}) Mask;
+constexpr int kWidth = 8, kVecs = 4;
+Vec Splat(double d) {
+    Vec v;
+    for (int i = 0; i < kWidth; ++i) v[i] = d;
+    return v;
+}
+int Bits(Mask m) {
+    return int(_mm512_cmplt_epi64_mask(__m512i(m), _mm512_setzero_si512()));
+}
+#include "calculus/math/escape_orbits.inc"
+} // namespace widest
+#pragma GCC pop_options
 #endif
 
 #ifdef PEMRO_WIDE_ORBITS
@@ -61,11 +81,16 @@ bool Wide() {
     static const bool wide = __builtin_cpu_supports("avx2");
     return wide;
 }
+bool Widest() {
+    static const bool widest = __builtin_cpu_supports("avx512f");
+    return widest;
+}
 #endif
 
 void RunSquare(int plane, Complex C, const double* xs, int count, const double* ys, int rows,
                int limit, double eps, double M, IterationEnd* out) {
 #ifdef PEMRO_WIDE_ORBITS
+    if (Widest()) return widest::RunSquare(plane, C, xs, count, ys, rows, limit, eps, M, out);
     if (Wide()) return wide::RunSquare(plane, C, xs, count, ys, rows, limit, eps, M, out);
 #endif
     narrow::RunSquare(plane, C, xs, count, ys, rows, limit, eps, M, out);
@@ -74,6 +99,7 @@ void RunSquare(int plane, Complex C, const double* xs, int count, const double* 
 void RunQuadratic(const QuadraticRow& row, const double* xs, int count, const double* ys, int rows,
                   IterationEnd* out) {
 #ifdef PEMRO_WIDE_ORBITS
+    if (Widest()) return widest::RunQuadratic(row, xs, count, ys, rows, out);
     if (Wide()) return wide::RunQuadratic(row, xs, count, ys, rows, out);
 #endif
     narrow::RunQuadratic(row, xs, count, ys, rows, out);
@@ -82,6 +108,7 @@ void RunQuadratic(const QuadraticRow& row, const double* xs, int count, const do
 void RunQuadric(const QuadricMapRow& row, const double* xs, int count, const double* ys, int rows,
                 IterationEnd* out) {
 #ifdef PEMRO_WIDE_ORBITS
+    if (Widest()) return widest::RunQuadric(row, xs, count, ys, rows, out);
     if (Wide()) return wide::RunQuadric(row, xs, count, ys, rows, out);
 #endif
     narrow::RunQuadric(row, xs, count, ys, rows, out);
