@@ -42,9 +42,10 @@ std::vector<COLORREF> GroundColours(const CDC& dc, const CRect& box) {
 }
 
 // The rows (or columns) a thin straight line runs along: bands of at most
-// three `full` rows, inside the box (a fill that reaches the box's edge is
-// no line).
-std::vector<bool> ThinBands(const std::vector<bool>& full) {
+// four `full` rows, inside the box (a fill that reaches the box's edge is
+// no line), widened by a row beside them the line shares with the strokes
+// (`near`).
+std::vector<bool> ThinBands(const std::vector<bool>& full, const std::vector<bool>& near) {
     const int n = int(full.size());
     std::vector<bool> band(size_t(n), false);
     for (int i = 0; i < n;) {
@@ -54,8 +55,11 @@ std::vector<bool> ThinBands(const std::vector<bool>& full) {
         }
         int j = i;
         while (j < n && full[size_t(j)]) ++j;
-        if (i > 0 && j < n && j - i <= 3)
-            for (int k = i; k < j; ++k) band[size_t(k)] = true;
+        int from = i, to = j;
+        if (from > 1 && near[size_t(from - 1)] && to - from < 4) --from;
+        if (to + 1 < n && near[size_t(to)] && to - from < 4) ++to;
+        if (from > 0 && to < n && to - from <= 4)
+            for (int k = from; k < to; ++k) band[size_t(k)] = true;
         i = j;
     }
     return band;
@@ -109,6 +113,17 @@ void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count
     m_aCaptionGrounds.push_back(std::move(c));
 }
 
+void CPemroView::GuardButton(CDC* pDC, const CRect& box) {
+    if (!m_bHoldValueLabels || !m_bNoteFigureBoxes || !pDC || pDC->IsDrawingDiscarded() ||
+        box.IsRectEmpty())
+        return;
+    std::vector<COLORREF> pixels = BoxPixels(*pDC, box);
+    // Nothing to take out from under it: the box covers what lay there.
+    m_aCaptionGrounds.push_back({pDC, box.left, box.top, std::string(), pDC->GetCurrentFont(),
+                                 pDC->GetTextColor(), pDC->GetClipRect(), box, pixels, pixels,
+                                 true});
+}
+
 void CPemroView::ReleaseCaptionGrounds(const CRect& box) {
     const auto meets = [&](const CaptionGround& c) {
         const CRect i = c.box.Intersect(box);
@@ -158,14 +173,17 @@ void CPemroView::RestoreCaptionGrounds() {
                 else if (c.written[i] != c.under[i])
                     ++rowInk[size_t(y)], ++columnInk[size_t(x)];
             }
-        const auto full = [](const std::vector<int>& on, const std::vector<int>& ink, int len) {
+        const auto full = [](const std::vector<int>& on, const std::vector<int>& ink, int len,
+                             int least) {
             std::vector<bool> f(on.size());
             for (size_t k = 0; k < on.size(); ++k)
-                f[k] = 5 * (on[k] + ink[k]) >= 4 * len && 5 * on[k] >= 2 * len;
+                f[k] = 5 * (on[k] + ink[k]) >= 4 * len && 5 * on[k] >= least * len && on[k] > 0;
             return f;
         };
-        const std::vector<bool> rowBand = ThinBands(full(rowLine, rowInk, w)),
-                                columnBand = ThinBands(full(columnLine, columnInk, h));
+        const std::vector<bool> rowBand = ThinBands(full(rowLine, rowInk, w, 2),
+                                                    full(rowLine, rowInk, w, 0)),
+                                columnBand = ThinBands(full(columnLine, columnInk, h, 2),
+                                                       full(columnLine, columnInk, h, 0));
         std::vector<bool> straight(area, false);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)

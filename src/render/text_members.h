@@ -201,6 +201,8 @@
     std::vector<CaptionGround> m_aCaptionGrounds;
     bool m_bTextOnBox = false; // the string written now stands on a box of its own
     void GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count);
+    // A button of the figure stays on top of the lines drawn across it later.
+    void GuardButton(CDC* pDC, const CRect& box);
     void RestoreCaptionGrounds();
     // Something opaque or more text is about to stand on the box: the
     // captions it meets keep what is drawn over them.
