@@ -218,7 +218,7 @@ void CPemroView::DrawRangeArrows2D(CDC* pDC, BOOL bRangeMin, BOOL bRangeMax, BOO
             {nLeft + W / 2, &t.down, &CPemroView::OnRangeYMinDown, &CPemroView::OnRangeYMaxDown},
             {nLeft + 3 * W / 4, &t.up, &CPemroView::OnRangeYMinUp, &CPemroView::OnRangeYMaxUp},
         };
-        for (const Glyph& g : glyphs) DrawString(pDC, g.x, y, *g.text, colour);
+        for (const Glyph& g : glyphs) DrawStringOnBox(pDC, g.x, y, *g.text, colour);
         for (int i = 0; i < 4; ++i)
             LogRangeGlyph(GlyphColumn(glyphs, 4, i, box), glyphs[i].x, y, *glyphs[i].text);
         if (RunFirstGlyphHit(this, glyphs, 4, box, bRangeMin, bRangeMax)) return;
@@ -230,7 +230,7 @@ void CPemroView::DrawRangeArrows2D(CDC* pDC, BOOL bRangeMin, BOOL bRangeMax, BOO
             {nLeft, &t.left, &CPemroView::OnRangeInitMinDown, &CPemroView::OnRangeInitMaxDown},
             {nLeft + W / 2, &t.right, &CPemroView::OnRangeInitMinUp, &CPemroView::OnRangeInitMaxUp},
         };
-        for (const Glyph& g : glyphs) DrawString(pDC, g.x, y, *g.text, colour);
+        for (const Glyph& g : glyphs) DrawStringOnBox(pDC, g.x, y, *g.text, colour);
         for (int i = 0; i < 2; ++i)
             LogRangeGlyph(GlyphColumn(glyphs, 2, i, box), glyphs[i].x, y, *glyphs[i].text);
         RunFirstGlyphHit(this, glyphs, 2, box, bIntervalStart, bIntervalEnd);
@@ -279,7 +279,7 @@ void CPemroView::DrawRangeArrows3D(CDC* pDC, BOOL bRangeMin, BOOL bRangeMax, int
     };
     FillRectPx(pDC, nLeft, nTop, nLeft + size.cx, nTop + size.cy, m_crGround);
     if (IsFigureBandVisible()) NoteFigureBox(CRect(nLeft, nTop, nLeft + size.cx, nTop + size.cy));
-    for (const Glyph& g : glyphs) DrawString(pDC, g.x, y, *g.text, m_crCurveSetting);
+    for (const Glyph& g : glyphs) DrawStringOnBox(pDC, g.x, y, *g.text, m_crCurveSetting);
     // Each glyph answers a click on its own column of the box, as drawn.
     for (int i = 0; i < kRangeGlyphs3D; ++i)
         if (m_pControlSink && IsFigureBandVisible())

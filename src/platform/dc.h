@@ -347,6 +347,7 @@ public:
         m_bDiscard = on;
         if (on) m_pBits = nullptr;
     }
+    bool IsDrawingDiscarded() const { return m_bDiscard; }
     // The pen position and dash count DotStroke(a, b) leaves, for a stroke
     // DirectBoxes drew.
     void EndDotStroke(CPoint a, CPoint b);

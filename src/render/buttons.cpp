@@ -193,6 +193,8 @@ BOOL CPemroView::DrawButtonBox(CDC* pDC, int x, int y, int w, int h, const CStri
         DrawButtonCaption(pDC, x, y, w, label, textColour);
         if (kept) KeepLitButton(pDC);
     }
+    if (m_bShowSelectionBox && IsFigureBandVisible())
+        GuardButton(pDC, CRect(x - 2, y - 2, x + w + 2, y + h + 2));
     return lit;
 }
 
@@ -307,6 +309,7 @@ void CPemroView::DrawFramedLabel(CDC* pDC, int x, int y, int /*w*/, int h, const
     const CPoint labelAt = DrawButtonCaption(pDC, x, y, bw, label, textColour, &font);
     if (m_pControlSink)
         m_pControlSink->OnControl(CRect(x, y, x + bw, y + bh), 2, labelAt, label, font);
+    GuardButton(pDC, CRect(x - 2, y - 2, x + bw + 2, y + bh + 2));
 }
 
 namespace {

@@ -38,7 +38,14 @@ void CPemroView::EndFigureBoxes() {
 }
 
 void CPemroView::NoteFigureBox(const CRect& box) {
-    if (m_bNoteFigureBoxes && !box.IsRectEmpty()) m_aFigureBoxes.push_back(box);
+    if (!m_bNoteFigureBoxes || box.IsRectEmpty()) return;
+    m_aFigureBoxes.push_back(box);
+    // A button or a box placed over a caption keeps its place on top.
+    if (!m_aCaptionGrounds.empty()) ReleaseCaptionGrounds(box);
+}
+
+void CPemroView::NoteFigureCell(const CRect& cell) {
+    if (m_bNoteFigureBoxes && !cell.IsRectEmpty()) m_aFigureBoxes.push_back(cell);
 }
 
 void CPemroView::NoteFigureFrame(const CRect& frame) {

@@ -56,6 +56,8 @@
 
     // --- Strings and boxes (strings.cpp) ---------------------------------------
     void DrawString(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
+    // The same written at once, on the box just drawn for it (a range glyph).
+    void DrawStringOnBox(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     void DrawStringSmall(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     void DrawStringHalf(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     // A button's caption in its box of inner width w, as DrawStringSmall

@@ -9,6 +9,11 @@ namespace {
 // width w0 and the label zoom Z.
 enum class StringSize { Zoomed, Small, Half };
 
+// A string on a box of its own (a button's caption, a range glyph) stands
+// on that box; the other strings of a figure are kept readable over the
+// lines the figure draws later.
+enum class StringGround { Box, Figure };
+
 void StringFontSize(StringSize size, int E, int w0, int Z, int* height, int* width) {
     switch (size) {
     case StringSize::Zoomed:
@@ -30,7 +35,7 @@ void StringFontSize(StringSize size, int E, int w0, int Z, int* height, int* wid
 // writes the text when the figure band is on screen, and leaves the working
 // font at the text size E x w0.
 void DrawPlainString(CPemroView* v, StringSize size, CDC* pDC, int x, int y, const CString& text,
-                     COLORREF colour) {
+                     COLORREF colour, StringGround ground) {
     const int E = v->m_nFontStep + v->m_nCharHeight;
     const int w0 = v->m_nFontStep / 2 + v->m_nCharWidth;
     StringFontSize(size, E, w0, v->m_nLabelZoom, &v->m_lfCurrent.lfHeight, &v->m_lfCurrent.lfWidth);
@@ -38,7 +43,9 @@ void DrawPlainString(CPemroView* v, StringSize size, CDC* pDC, int x, int y, con
         CFontSelect font(pDC, v->m_lfCurrent);
         const int oldMode = pDC->SetBkMode(TRANSPARENT);
         const COLORREF oldColour = pDC->SetTextColor(colour);
+        v->m_bTextOnBox = ground == StringGround::Box;
         v->PutTypesetText(pDC, x, y, text.data(), int(text.size()));
+        v->m_bTextOnBox = false;
         pDC->SetTextColor(oldColour);
         pDC->SetBkMode(oldMode);
     }
@@ -56,11 +63,15 @@ LOGFONT CPemroView::PlainStringFont(BOOL bSmall, int nZoom) const {
 }
 
 void CPemroView::DrawString(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {
-    DrawPlainString(this, StringSize::Zoomed, pDC, x, y, text, colour);
+    DrawPlainString(this, StringSize::Zoomed, pDC, x, y, text, colour, StringGround::Figure);
+}
+
+void CPemroView::DrawStringOnBox(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {
+    DrawPlainString(this, StringSize::Zoomed, pDC, x, y, text, colour, StringGround::Box);
 }
 
 void CPemroView::DrawStringSmall(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {
-    DrawPlainString(this, StringSize::Small, pDC, x, y, text, colour);
+    DrawPlainString(this, StringSize::Small, pDC, x, y, text, colour, StringGround::Box);
 }
 
 namespace {
@@ -112,7 +123,9 @@ CPoint CPemroView::DrawButtonCaption(CDC* pDC, int x, int y, int w, const CStrin
         CFontSelect select(pDC, lf);
         const int oldMode = pDC->SetBkMode(TRANSPARENT);
         const COLORREF oldColour = pDC->SetTextColor(colour);
+        m_bTextOnBox = true;
         PutTypesetText(pDC, x + inset, y + 1, text.data(), int(text.size()));
+        m_bTextOnBox = false;
         pDC->SetTextColor(oldColour);
         pDC->SetBkMode(oldMode);
     }
@@ -123,7 +136,7 @@ CPoint CPemroView::DrawButtonCaption(CDC* pDC, int x, int y, int w, const CStrin
 }
 
 void CPemroView::DrawStringHalf(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {
-    DrawPlainString(this, StringSize::Half, pDC, x, y, text, colour);
+    DrawPlainString(this, StringSize::Half, pDC, x, y, text, colour, StringGround::Figure);
 }
 
 void CPemroView::FillRectPx(CDC* pDC, int left, int top, int right, int bottom, COLORREF colour) {

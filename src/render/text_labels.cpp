@@ -157,11 +157,15 @@ void CPemroView::WriteHeldValueLabels() {
 }
 
 void CPemroView::FlushValueLabels() {
+    RestoreCaptionGrounds();
+    m_aCaptionGrounds.clear();
     WriteHeldValueLabels();
+    m_aCaptionGrounds.clear();
     PlaceHeldAxisNames();
 }
 
 void CPemroView::CoverValueLabels(const CRect& box) {
+    ReleaseCaptionGrounds(box);
     std::vector<HeldValuePiece>& held = m_aHeldValuePieces;
     std::vector<HeldValuePiece> kept;
     bool dropped = false;

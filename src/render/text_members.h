@@ -179,7 +179,34 @@
     void EndValueLabels();
     // A frame shown within a pass shows the labels written so far; the axis
     // names wait for the figure's end, to be placed clear of all its text.
-    void BeforeShow() override { WriteHeldValueLabels(); }
+    void BeforeShow() override {
+        RestoreCaptionGrounds();
+        WriteHeldValueLabels();
+    }
+    // A figure's caption of a word or more (a title, a curve's name, a
+    // prompt) stays readable: where the figure's lines run through it, the
+    // caption is written again, when the figure is done, on the ground that
+    // rings it (caption_grounds.cpp). Short names (P, x, F1) stand where
+    // lines meet on purpose and are left as drawn.
+    struct CaptionGround {
+        CDC* dc;
+        int x, y;
+        std::string text;
+        LOGFONT font;
+        COLORREF colour;
+        CRect clip, box;
+        std::vector<COLORREF> under, written; // the box before and after it
+        bool underKept;                        // what lay under it is written over
+    };
+    std::vector<CaptionGround> m_aCaptionGrounds;
+    bool m_bTextOnBox = false; // the string written now stands on a box of its own
+    void GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count);
+    // A button of the figure stays on top of the lines drawn across it later.
+    void GuardButton(CDC* pDC, const CRect& box);
+    void RestoreCaptionGrounds();
+    // Something opaque or more text is about to stand on the box: the
+    // captions it meets keep what is drawn over them.
+    void ReleaseCaptionGrounds(const CRect& box);
     // Axis names of a figure wait with its value labels and are written
     // after them, each at the nearest place to its own where no text or
     // button of the figure stands (label_places.cpp).
@@ -222,6 +249,9 @@
     void BeginFigureBoxes(const CRect& frame);
     void EndFigureBoxes();
     void NoteFigureBox(const CRect& box);
+    // The same for a text's cell, which leaves the captions under it to the
+    // text's ink.
+    void NoteFigureCell(const CRect& cell);
     void NoteFigureFrame(const CRect& frame);
     // While a command record draws, its figure draws inside its frame: the
     // DC's clip is the record's own clip cut to the frame, and a piece of the

@@ -225,10 +225,18 @@ void CPemroView::PutTypesetText(CDC* pDC, int x, int y, const char* gbk, int cou
         if (IsOutsideFigureFrame(pDC, text, cell)) return;
         // Value labels held back stay under later text written over them.
         if (!m_aHeldValuePieces.empty()) FlushValueLabelsUnder(cell);
-        NoteFigureBox(cell);
+        // Text written over a caption's ink keeps its place on top; the
+        // blank cells of a composed formula's rows do not count.
+        if (!m_aCaptionGrounds.empty()) {
+            CRect ink = pDC->GetTextInk(text);
+            ink.OffsetRect(x, y);
+            if (!ink.IsRectEmpty()) ReleaseCaptionGrounds(ink);
+        }
+        NoteFigureCell(cell);
     }
     if (m_pTextSink)
         m_pTextSink->OnTextPiece(x, y, gbk, count, pDC->GetCurrentFont(), pDC->GetTextColor(),
                                  pDC->GetBkMode() == OPAQUE);
+    if (m_bNoteFigureBoxes && !m_bTextOnBox) return GuardCaption(pDC, x, y, gbk, count);
     pDC->TextOut(x, y, gbk, count);
 }

@@ -1,0 +1,230 @@
+// A figure's captions kept readable over the lines the figure draws through
+// them: each caption remembers its box, and when the figure is done a
+// caption a line runs through is written again on the ground about it.
+#include "view/view.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Words only: a name of a letter or two stands where lines meet.
+constexpr int kMinCaptionBytes = 4;
+
+std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
+    std::vector<COLORREF> pixels;
+    pixels.reserve(size_t(box.Width()) * size_t(box.Height()));
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+// The colours that fill the ground about the box: each holds a tenth of the
+// ring just outside it or more (a thin line crosses the ring in a few
+// pixels only).
+std::vector<COLORREF> GroundColours(const CDC& dc, const CRect& box) {
+    std::vector<std::pair<COLORREF, int>> ring;
+    int total = 0;
+    const auto count = [&](int x, int y) {
+        const COLORREF c = dc.GetPixel(x, y);
+        if (c == CLR_INVALID) return;
+        ++total;
+        for (auto& [colour, n] : ring)
+            if (colour == c) return void(++n);
+        ring.push_back({c, 1});
+    };
+    for (int x = box.left - 1; x <= box.right; ++x) count(x, box.top - 1), count(x, box.bottom);
+    for (int y = box.top; y < box.bottom; ++y) count(box.left - 1, y), count(box.right, y);
+    std::vector<COLORREF> ground;
+    for (const auto& [colour, n] : ring)
+        if (10 * n >= total) ground.push_back(colour);
+    return ground;
+}
+
+// The rows (or columns) a thin straight line runs along: bands of at most
+// four `full` rows, inside the box (a fill that reaches the box's edge is
+// no line), widened by a row beside them the line shares with the strokes
+// (`near`).
+std::vector<bool> ThinBands(const std::vector<bool>& full, const std::vector<bool>& near) {
+    const int n = int(full.size());
+    std::vector<bool> band(size_t(n), false);
+    for (int i = 0; i < n;) {
+        if (!full[size_t(i)]) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && full[size_t(j)]) ++j;
+        int from = i, to = j;
+        if (from > 1 && near[size_t(from - 1)] && to - from < 4) --from;
+        if (to + 1 < n && near[size_t(to)] && to - from < 4) ++to;
+        if (from > 0 && to < n && to - from <= 4)
+            for (int k = from; k < to; ++k) band[size_t(k)] = true;
+        i = j;
+    }
+    return band;
+}
+
+} // namespace
+
+void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count) {
+    const bool guard = m_bHoldValueLabels && m_bNoteFigureBoxes && count >= kMinCaptionBytes &&
+                       pDC->GetBkMode() == TRANSPARENT && !pDC->IsDrawingDiscarded();
+    if (!guard) {
+        pDC->TextOut(x, y, gbk, count);
+        return;
+    }
+    std::string text(gbk, size_t(count));
+    CRect box = pDC->GetTextInk(text);
+    if (box.IsRectEmpty()) {
+        pDC->TextOut(x, y, gbk, count);
+        return;
+    }
+    box.OffsetRect(x, y);
+    box = CRect(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+    // The page's own text below or beside the figure is no caption of it.
+    const CRect inFrame = box.Intersect(m_rcFigureFrame);
+    if (inFrame.Width() <= 0 || inFrame.Height() <= 0) {
+        pDC->TextOut(x, y, gbk, count);
+        return;
+    }
+    // Written again in place (a figure drawn over in one pass): what lay
+    // under the first stays what lies under it.
+    for (CaptionGround& k : m_aCaptionGrounds)
+        if (k.dc == pDC && k.x == x && k.y == y && k.text == text && k.box == box) {
+            pDC->TextOut(x, y, gbk, count);
+            k.colour = pDC->GetTextColor();
+            k.written = BoxPixels(*pDC, box);
+            return;
+        }
+    CaptionGround c{pDC,
+                    x,
+                    y,
+                    std::move(text),
+                    pDC->GetCurrentFont(),
+                    pDC->GetTextColor(),
+                    pDC->GetClipRect(),
+                    box,
+                    BoxPixels(*pDC, box),
+                    {},
+                    false};
+    pDC->TextOut(x, y, gbk, count);
+    c.written = BoxPixels(*pDC, box);
+    m_aCaptionGrounds.push_back(std::move(c));
+}
+
+void CPemroView::GuardButton(CDC* pDC, const CRect& box) {
+    if (!m_bHoldValueLabels || !m_bNoteFigureBoxes || !pDC || pDC->IsDrawingDiscarded() ||
+        box.IsRectEmpty())
+        return;
+    std::vector<COLORREF> pixels = BoxPixels(*pDC, box);
+    // Nothing to take out from under it: the box covers what lay there.
+    m_aCaptionGrounds.push_back({pDC, box.left, box.top, std::string(), pDC->GetCurrentFont(),
+                                 pDC->GetTextColor(), pDC->GetClipRect(), box, pixels, pixels,
+                                 true});
+}
+
+void CPemroView::ReleaseCaptionGrounds(const CRect& box) {
+    const auto meets = [&](const CaptionGround& c) {
+        const CRect i = c.box.Intersect(box);
+        return i.Width() > 0 && i.Height() > 0;
+    };
+    m_aCaptionGrounds.erase(
+        std::remove_if(m_aCaptionGrounds.begin(), m_aCaptionGrounds.end(), meets),
+        m_aCaptionGrounds.end());
+}
+
+void CPemroView::RestoreCaptionGrounds() {
+    for (CaptionGround& c : m_aCaptionGrounds) {
+        CDC* dc = c.dc;
+        if (dc->IsDrawingDiscarded()) continue;
+        const std::vector<COLORREF> ground = GroundColours(*dc, c.box);
+        if (ground.empty()) continue;
+        const auto isGround = [&](COLORREF k) {
+            return std::find(ground.begin(), ground.end(), k) != ground.end();
+        };
+        const int w = c.box.Width(), h = c.box.Height();
+        const size_t area = size_t(w) * size_t(h);
+        const std::vector<COLORREF> now = BoxPixels(*dc, c.box);
+        // Lines drawn there before the caption, and drawn over it after.
+        std::vector<bool> lined(area, false), crossed(area, false), line(area, false);
+        for (size_t i = 0; i < area; ++i) {
+            const COLORREF u = c.under[i];
+            // (Ink of the caption's own colour under it is the caption, drawn
+            // before in this pass.)
+            lined[i] = !c.underKept && u != CLR_INVALID && !isGround(u) && u != c.colour &&
+                       c.written[i] == u;
+            crossed[i] = now[i] != c.written[i];
+            line[i] = lined[i] || crossed[i];
+        }
+        // Only thin straight lines across the whole caption give way (an
+        // axis, a frame's edge, a grid line): a curve or an arrow that meets
+        // it is what the figure shows, and stays; so does a fill laid over
+        // it or a fill's edge it stands on.
+        // A row is full when the line takes most of it and the caption's
+        // ink the rest (the line runs on under the strokes).
+        std::vector<int> rowLine(size_t(h), 0), rowInk(size_t(h), 0), columnLine(size_t(w), 0),
+            columnInk(size_t(w), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = size_t(y * w + x);
+                if (line[i])
+                    ++rowLine[size_t(y)], ++columnLine[size_t(x)];
+                else if (c.written[i] != c.under[i])
+                    ++rowInk[size_t(y)], ++columnInk[size_t(x)];
+            }
+        const auto full = [](const std::vector<int>& on, const std::vector<int>& ink, int len,
+                             int least) {
+            std::vector<bool> f(on.size());
+            for (size_t k = 0; k < on.size(); ++k)
+                f[k] = 5 * (on[k] + ink[k]) >= 4 * len && 5 * on[k] >= least * len && on[k] > 0;
+            return f;
+        };
+        const std::vector<bool> rowBand = ThinBands(full(rowLine, rowInk, w, 2),
+                                                    full(rowLine, rowInk, w, 0)),
+                                columnBand = ThinBands(full(columnLine, columnInk, h, 2),
+                                                       full(columnLine, columnInk, h, 0));
+        std::vector<bool> straight(area, false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                straight[size_t(y * w + x)] =
+                    line[size_t(y * w + x)] && (rowBand[size_t(y)] || columnBand[size_t(x)]);
+        const auto at = [&](int px, int py) {
+            return px >= 0 && px < w && py >= 0 && py < h
+                       ? c.under[size_t(py) * size_t(w) + size_t(px)]
+                       : dc->GetPixel(c.box.left + px, c.box.top + py);
+        };
+        const CRect clip = dc->GetClipRect();
+        dc->SetClipRect(c.clip);
+        bool changed = false;
+        for (size_t i = 0; i < area; ++i) {
+            if (!straight[i]) continue;
+            // A line drawn over the caption: the caption as written. One
+            // drawn before it: the nearest ground along the row, else along
+            // the column.
+            COLORREF want = c.written[i];
+            const int x = int(i % size_t(w)), y = int(i / size_t(w));
+            if (lined[i]) {
+                want = CLR_INVALID;
+                for (int d = 1; d <= w && want == CLR_INVALID; ++d)
+                    for (const int px : {x - d, x + d})
+                        if (want == CLR_INVALID && px >= -1 && px <= w &&
+                            !line[size_t(y * w) + size_t(std::clamp(px, 0, w - 1))] &&
+                            isGround(at(px, y)))
+                            want = at(px, y);
+                for (int d = 1; d <= h && want == CLR_INVALID; ++d)
+                    for (const int py : {y - d, y + d})
+                        if (want == CLR_INVALID && py >= -1 && py <= h && isGround(at(x, py)))
+                            want = at(x, py);
+                if (want == CLR_INVALID) want = ground.front();
+            }
+            if (want != now[i]) {
+                dc->SetPixel(c.box.left + x, c.box.top + y, want);
+                changed = true;
+            }
+        }
+        dc->SetClipRect(clip);
+        if (changed) c.written = BoxPixels(*dc, c.box);
+        c.underKept = c.underKept || changed;
+    }
+}
