@@ -160,8 +160,10 @@ void CPemroView::FlushValueLabels() {
     RestoreCaptionGrounds();
     m_aCaptionGrounds.clear();
     WriteHeldValueLabels();
-    m_aCaptionGrounds.clear();
     PlaceHeldAxisNames();
+    // What the figure writes when it is done stands as written: a later
+    // pass or figure must not take it up.
+    m_aCaptionGrounds.clear();
 }
 
 void CPemroView::CoverValueLabels(const CRect& box) {
