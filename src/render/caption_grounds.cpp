@@ -19,25 +19,31 @@ std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
     return pixels;
 }
 
-// The colours that fill the ground about the box: each holds a tenth of the
-// ring just outside it or more (a thin line crosses the ring in a few
-// pixels only).
+// The colours that fill the ground about the box: those that run on for
+// a stretch along the ring just outside it. A line crossing the ring shows
+// there in a run of a few pixels only.
 std::vector<COLORREF> GroundColours(const CDC& dc, const CRect& box) {
-    std::vector<std::pair<COLORREF, int>> ring;
-    int total = 0;
-    const auto count = [&](int x, int y) {
-        const COLORREF c = dc.GetPixel(x, y);
-        if (c == CLR_INVALID) return;
-        ++total;
-        for (auto& [colour, n] : ring)
-            if (colour == c) return void(++n);
-        ring.push_back({c, 1});
-    };
-    for (int x = box.left - 1; x <= box.right; ++x) count(x, box.top - 1), count(x, box.bottom);
-    for (int y = box.top; y < box.bottom; ++y) count(box.left - 1, y), count(box.right, y);
+    constexpr int kGroundRun = 6;
     std::vector<COLORREF> ground;
-    for (const auto& [colour, n] : ring)
-        if (10 * n >= total) ground.push_back(colour);
+    COLORREF last = CLR_INVALID;
+    int run = 0;
+    const auto step = [&](int x, int y) {
+        const COLORREF c = dc.GetPixel(x, y);
+        run = c == last ? run + 1 : 1;
+        last = c;
+        if (run == kGroundRun && c != CLR_INVALID &&
+            std::find(ground.begin(), ground.end(), c) == ground.end())
+            ground.push_back(c);
+    };
+    const auto side = [&](int x0, int y0, int dx, int dy, int n) {
+        last = CLR_INVALID;
+        for (int i = 0; i < n; ++i) step(x0 + i * dx, y0 + i * dy);
+    };
+    const int w = box.Width() + 2, h = box.Height() + 2;
+    side(box.left - 1, box.top - 1, 1, 0, w);
+    side(box.left - 1, box.bottom, 1, 0, w);
+    side(box.left - 1, box.top - 1, 0, 1, h);
+    side(box.right, box.top - 1, 0, 1, h);
     return ground;
 }
 
@@ -161,8 +167,8 @@ void CPemroView::RestoreCaptionGrounds() {
         // axis, a frame's edge, a grid line): a curve or an arrow that meets
         // it is what the figure shows, and stays; so does a fill laid over
         // it or a fill's edge it stands on.
-        // A row is full when the line takes most of it and the caption's
-        // ink the rest (the line runs on under the strokes).
+        // A row is full when the line and the caption's ink take nearly all
+        // of it, the line a quarter at least (it runs on under the strokes).
         std::vector<int> rowLine(size_t(h), 0), rowInk(size_t(h), 0), columnLine(size_t(w), 0),
             columnInk(size_t(w), 0);
         for (int y = 0; y < h; ++y)
@@ -177,12 +183,12 @@ void CPemroView::RestoreCaptionGrounds() {
                              int least) {
             std::vector<bool> f(on.size());
             for (size_t k = 0; k < on.size(); ++k)
-                f[k] = 5 * (on[k] + ink[k]) >= 4 * len && 5 * on[k] >= least * len && on[k] > 0;
+                f[k] = 5 * (on[k] + ink[k]) >= 4 * len && 4 * on[k] >= least * len && on[k] > 0;
             return f;
         };
-        const std::vector<bool> rowBand = ThinBands(full(rowLine, rowInk, w, 2),
+        const std::vector<bool> rowBand = ThinBands(full(rowLine, rowInk, w, 1),
                                                     full(rowLine, rowInk, w, 0)),
-                                columnBand = ThinBands(full(columnLine, columnInk, h, 2),
+                                columnBand = ThinBands(full(columnLine, columnInk, h, 1),
                                                        full(columnLine, columnInk, h, 0));
         std::vector<bool> straight(area, false);
         for (int y = 0; y < h; ++y)
