@@ -354,6 +354,12 @@ bool LineThrough(const PassLog::Piece& p, const CPemroView& v, const QImage& ima
             const QRgb a = vertical ? at(k, r.top - 2) : at(r.left - 2, k);
             const QRgb b = vertical ? at(k, r.bottom + 1) : at(r.right + 1, k);
             if (a != b || !far(a, text)) continue;
+            // The ground about the piece (most of its outer corners) is no
+            // line, however a curve and a line frame it.
+            const int corners =
+                (at(r.left - 2, r.top - 2) == a) + (at(r.right + 1, r.top - 2) == a) +
+                (at(r.left - 2, r.bottom + 1) == a) + (at(r.right + 1, r.bottom + 1) == a);
+            if (corners >= 3) continue;
             // Thin: the pixels two to each side are of another colour.
             const QRgb s1 = vertical ? at(k - 2, r.top - 2) : at(r.left - 2, k - 2);
             const QRgb s2 = vertical ? at(k + 2, r.top - 2) : at(r.left - 2, k + 2);
