@@ -292,11 +292,18 @@
     void BallSurfaceCentre(double x, double y, double z, double fx, double fy, double* c) const;
     // The motion with its trail; returns the frames drawn.
     int RunBallOnSurface(CDC* pDC);
-    // The contact point of each frame of a run, kept with every input of
-    // the run: a repaint draws the trail again without running it.
+    // The contact point of each frame of a run and the step that reached
+    // it, kept with every input of the run but its end time, and the state
+    // where the run stopped: a repaint draws the trail again without running
+    // it, a shorter time draws the frames within it, a longer one goes on
+    // from where the run stopped.
     struct BallTrail {
         std::vector<double> key;
         std::vector<double> x, y;
+        std::vector<long> step;
+        double state[6] = {}; // x, y, u, v, the frames' time, the steps' time
+        long steps = 0;       // steps taken
+        bool ended = false;   // the ball left the box or the numbers
     };
     BallTrail m_aBallTrails[2];
     int m_nNextBallTrail = 0;
