@@ -239,12 +239,19 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         bool on;
         COLORREF pen;
     };
-    std::vector<Ball> balls(shown);
-    for (size_t i = 0; i < shown; ++i) {
+    // The surface's height and slopes under each frame are kept with the
+    // run: they depend on nothing else.
+    for (size_t i = trail.z.size(); i < shown; ++i) {
         const double x = tx[i], y = ty[i];
         const double z = EvalSurfaceF(x, y, upper);
+        const double fx = SurfaceDx(x, y, upper), fy = SurfaceDy(x, y, upper);
+        trail.z.push_back(z), trail.fx.push_back(fx), trail.fy.push_back(fy);
+    }
+    std::vector<Ball> balls(shown);
+    for (size_t i = 0; i < shown; ++i) {
+        const double x = tx[i], y = ty[i], z = trail.z[i];
         double c[3];
-        BallSurfaceCentre(x, y, z, SurfaceDx(x, y, upper), SurfaceDy(x, y, upper), c);
+        BallSurfaceCentre(x, y, z, trail.fx[i], trail.fy[i], c);
         Ball& b = balls[i];
         b.pen = RGB(TrailLevel((x - m_dXMin) / m_dXSpan), TrailLevel((y - m_dYMin) / m_dYSpan),
                     TrailLevel((z - m_dZMin) / m_dZSpan));

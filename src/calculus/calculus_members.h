@@ -301,6 +301,7 @@
         std::vector<double> key;
         std::vector<double> x, y;
         std::vector<long> step;
+        std::vector<double> z, fx, fy; // the surface under the frames drawn so far
         double state[6] = {}; // x, y, u, v, the frames' time, the steps' time
         long steps = 0;       // steps taken
         bool ended = false;   // the ball left the box or the numbers
