@@ -55,6 +55,15 @@ std::string PageName(const TopicRow& row) {
     return (row.family == 0 ? "gs" : "") + std::string(row.code) + "_m" + std::to_string(row.id);
 }
 
+// Runs the continuations a window's event loop runs after a call; gives
+// their processor time.
+double Finish(CPemroView& v, int* calls) {
+    const double t = CpuMs();
+    *calls = 0;
+    for (; *calls < 1000 && v.HasContinuation(); ++*calls) v.RenderPending();
+    return CpuMs() - t;
+}
+
 // A view at the page's menu row; `ms` takes the opening's processor time.
 std::unique_ptr<CPemroView> OpenFromMenu(const TopicRow& row, int w, int h, double* ms = nullptr,
                                          int* passes = nullptr) {
@@ -67,6 +76,8 @@ std::unique_ptr<CPemroView> OpenFromMenu(const TopicRow& row, int w, int h, doub
     const int n = view->RenderPending();
     if (ms) *ms = CpuMs() - t;
     if (passes) *passes = n;
+    int calls = 0;
+    Finish(*view, &calls);
     return view;
 }
 
@@ -108,6 +119,10 @@ struct PressTime {
     std::string page, label; // label in UTF-8
     int nth = 0, press = 0, width = 0, height = 0, passes = 0;
     double ms = 0;
+    // The continuation calls that finish what the press's pass left to them
+    // (a colour plane's detail), and their processor time.
+    int calls = 0;
+    double finishMs = 0;
 };
 
 // Presses `b` in a fresh view from the menu; times presses 1, 10 and 30.
@@ -123,8 +138,11 @@ void TimeButton(const TopicRow& row, const Button& b, int w, int h, std::vector<
         v->Invalidate(TRUE);
         const int passes = v->RenderPending();
         const double ms = CpuMs() - t;
+        int calls = 0;
+        const double finish = Finish(*v, &calls);
         if (i == 1 || i == kStepPresses || i == kArrowPresses)
-            out->push_back({PageName(row), GbkToUtf8(b.label), b.nth, i, w, h, passes, ms});
+            out->push_back(
+                {PageName(row), GbkToUtf8(b.label), b.nth, i, w, h, passes, ms, calls, finish});
     }
 }
 
@@ -181,14 +199,14 @@ double RepaintOf233() {
 }
 
 void PrintRows(const std::vector<PressTime>& rows, double base) {
-    std::printf("%4s %-16s %-24s %5s %10s %9s %7s %6s\n", "#", "page", "button", "press", "size",
-                "ms", "ratio", "passes");
+    std::printf("%4s %-16s %-24s %5s %10s %9s %7s %6s %16s\n", "#", "page", "button", "press",
+                "size", "ms", "ratio", "passes", "then calls ms");
     int rank = 0;
     for (const PressTime& t : rows) {
         const std::string label = t.label + (t.nth ? "#" + std::to_string(t.nth + 1) : "");
-        std::printf("%4d %-16s %-24s %5d %4dx%-5d %9.2f %7.1f %6d\n", ++rank, t.page.c_str(),
-                    label.c_str(), t.press, t.width, t.height, t.ms, base > 0 ? t.ms / base : 0,
-                    t.passes);
+        std::printf("%4d %-16s %-24s %5d %4dx%-5d %9.2f %7.1f %6d %6d %9.2f\n", ++rank,
+                    t.page.c_str(), label.c_str(), t.press, t.width, t.height, t.ms,
+                    base > 0 ? t.ms / base : 0, t.passes, t.calls, t.finishMs);
     }
 }
 
@@ -196,11 +214,11 @@ void PrintRows(const std::vector<PressTime>& rows, double base) {
 // first time being `rows` itself at the same size), each at its median.
 std::vector<PressTime> MedianOfThree(const std::vector<PressTime>& rows, int w, int h) {
     const std::vector<const TopicRow*> pages = PageRows();
-    std::vector<std::vector<double>> samples(rows.size());
+    std::vector<std::vector<PressTime>> samples(rows.size());
     std::set<std::string> done;
     for (size_t i = 0; i < rows.size(); ++i) {
         const PressTime& t = rows[i];
-        if (t.width == w && t.height == h) samples[i].push_back(t.ms);
+        if (t.width == w && t.height == h) samples[i].push_back(t);
         const std::string key = t.page + "|" + t.label + "|" + std::to_string(t.nth);
         if (!done.insert(key).second) continue;
         for (const TopicRow* row : pages) {
@@ -222,7 +240,7 @@ std::vector<PressTime> MedianOfThree(const std::vector<PressTime>& rows, int w, 
                         if (rows[j].page == a.page && rows[j].label == a.label &&
                             rows[j].nth == a.nth && rows[j].press == a.press &&
                             samples[j].size() < 3)
-                            samples[j].push_back(a.ms);
+                            samples[j].push_back(a);
             }
         }
     }
@@ -230,8 +248,10 @@ std::vector<PressTime> MedianOfThree(const std::vector<PressTime>& rows, int w, 
     for (size_t i = 0; i < rows.size(); ++i) {
         if (samples[i].empty()) continue;
         PressTime t = rows[i];
-        std::sort(samples[i].begin(), samples[i].end());
-        t.ms = samples[i][samples[i].size() / 2];
+        std::sort(samples[i].begin(), samples[i].end(),
+                  [](const PressTime& a, const PressTime& b) { return a.ms < b.ms; });
+        const PressTime& median = samples[i][samples[i].size() / 2];
+        t.ms = median.ms, t.calls = median.calls, t.finishMs = median.finishMs;
         t.width = w, t.height = h;
         out.push_back(t);
     }

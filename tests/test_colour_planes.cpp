@@ -161,7 +161,12 @@ protected:
         auto v = OpenTopic(topic, nullptr, 1280, 960);
         ClickPoint(*v, CPoint((v->m_nPlotLeft + v->m_nPlotRight) / 2 - v->m_nClipLeft,
                               (v->m_nPlotTop + v->m_nPlotBottom) / 2 - v->m_nClipTop));
+        Finish(*v);
         return v;
+    }
+    // The continuations that draw a plane's detail after its first pass.
+    static void Finish(CPemroView& v) {
+        for (int i = 0; i < 100 && v.HasPendingPaint(); ++i) v.RenderPending();
     }
     // The plot's last five columns hold no undecided pixel on either page
     // (numpy), and the buttons at the plot's right edge start there. The
@@ -238,6 +243,7 @@ TEST_F(ColourPlanePageTest, ARepaintShowsTheScanOfTheInputsItHasNow) {
         return v.BackingImage().copy(v.m_nPlotLeft, v.m_nPlotTop, v.m_nPlotRight - v.m_nPlotLeft,
                                      v.m_nPlotBottom - v.m_nPlotTop + 1);
     };
+    // with the continuations that finish its detail
     const auto repaint = [](CPemroView& v) {
         v.Invalidate();
         RenderUntilDrawn(v);
@@ -260,6 +266,7 @@ TEST_F(ColourPlanePageTest, ARepaintShowsTheScanOfTheInputsItHasNow) {
             ClickPoint(*fresh,
                        CPoint((fresh->m_nPlotLeft + fresh->m_nPlotRight) / 2 - fresh->m_nClipLeft,
                               (fresh->m_nPlotTop + fresh->m_nPlotBottom) / 2 - fresh->m_nClipTop));
+            Finish(*fresh);
             EXPECT_TRUE(plot(*v) == plot(*fresh)) << topic << " " << c.eps << " " << c.M;
             EXPECT_FALSE(plot(*v) == first) << topic << " " << c.eps << " " << c.M;
         }

@@ -219,6 +219,9 @@ TEST(DrawingCaches, HiddenWallsAndRepeatedRunsLeaveThePixels) {
                             {"364", {u8"坐标面", u8"平行坐标面", u8"z=c", u8"增加"}, 0, 0, widths},
                             // The ball's run at its longest: at rest for most frames.
                             {"382", std::vector<const char*>(6, u8"t增"), 0, 0, widths},
+                            // A shorter time reads the kept run's first
+                            // frames, a longer one goes on from its end.
+                            {"382", {u8"t增", u8"t增", u8"t减", u8"t减", u8"t增"}, 0, 0, widths},
                             // Curves of the derivative pages gathered as strokes: an
                             // implicit curve's traces from nearby seeds, a parametric
                             // and a polar one sampled many times a pixel.

@@ -1,6 +1,6 @@
 // A figure that takes longer than a pass draws in parts: a colour plane
 // iterates its rows until the pass budget is spent and goes on in the
-// continuation passes, each row once, the window answering in between; and
+// continuation passes, each pixel once, the window answering in between; and
 // printing tells its progress sheet by sheet and stops when asked.
 #include "platform/print.h"
 #include "platform/system.h"
@@ -46,6 +46,10 @@ std::string LongPage(int figures) {
 constexpr int kLongFigures = 2000;
 constexpr int kLongRecords = kLongFigures * 14 + 1;
 
+long long PlotPixels(const CPemroView& v) {
+    return (v.m_nPlotRight - v.m_nPlotLeft + 1LL) * (v.m_nPlotBottom - v.m_nPlotTop + 1LL);
+}
+
 class PassPartsTest : public ScratchPageTest {
 protected:
     PassPartsTest() : ScratchPageTest("passparts") {}
@@ -70,17 +74,17 @@ TEST_F(PassPartsTest, ColourPlaneAtItsBoundAnswersEachCallWithinTheBudget) {
         ASSERT_TRUE(v->HasContinuation()) << "call " << call;
         EXPECT_LT(TimedCall([&] { v->RenderPending(); }).count(), kCallLimit.count());
     }
-    const long long rows = v->m_nScanRowsComputed;
-    EXPECT_GT(rows, 0);
-    EXPECT_LT(rows, v->m_nPlotBottom - v->m_nPlotTop + 1); // far from done
+    const long long pixels = v->m_nScanPixelsComputed;
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(pixels, PlotPixels(*v)); // far from done
     // Input between the parts: a click is a new pass, answered as quickly.
     EXPECT_LT(TimedCall([&] { ClickOneCall(v.get(), 310, 210); }).count(), kCallLimit.count());
     EXPECT_TRUE(v->HasContinuation());
 }
 
-// Over its continuations a plane iterates each of its rows once, and shows
+// Over its continuations a plane iterates each of its pixels once, and shows
 // the picture one unbudgeted pass draws.
-TEST_F(PassPartsTest, ColourPlaneIteratesEveryRowOnceOverItsContinuations) {
+TEST_F(PassPartsTest, ColourPlaneIteratesEveryPixelOnceOverItsContinuations) {
     WriteScript("rot", RotationPage(600));
     QImage whole;
     {
@@ -96,7 +100,7 @@ TEST_F(PassPartsTest, ColourPlaneIteratesEveryRowOnceOverItsContinuations) {
     int calls = 1;
     for (; v->HasContinuation() && calls < 10000; ++calls) v->RenderPending();
     EXPECT_GT(calls, 2);
-    EXPECT_EQ(v->m_nScanRowsComputed, v->m_nPlotBottom - v->m_nPlotTop + 1);
+    EXPECT_EQ(v->m_nScanPixelsComputed, PlotPixels(*v));
     EXPECT_TRUE(v->BackingImage() == whole);
 }
 

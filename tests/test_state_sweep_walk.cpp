@@ -179,11 +179,14 @@ private:
         return CPoint(page.x - m_v->m_nClipLeft, page.y - m_v->m_nClipTop);
     }
 
+    // Each press with the continuations the window runs after it (a colour
+    // plane's detail).
     void Press(CPoint client, int times = 1) {
         for (int i = 0; i < times; ++i) {
             m_v->OnLButtonDown(MK_LBUTTON, client);
             m_v->OnLButtonUp(0, client);
             m_v->RenderPending();
+            for (int call = 0; call < 1000 && m_v->HasContinuation(); ++call) m_v->RenderPending();
         }
     }
 

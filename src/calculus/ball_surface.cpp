@@ -157,7 +157,7 @@ CPemroView::BallTrail* CPemroView::BallTrailFor(bool* fresh) {
         !catalog::IsOwnSurfaceForm(m_nSurfaceLower))
         return nullptr;
     std::vector<double> key = {m_dX0, m_dY0, m_dParamA, m_dParamB, m_dGravity, m_dSavedMu};
-    key.insert(key.end(), {m_dSavedLambda, m_dOdeStep, m_dTimeT, m_dXMin, m_dXMax, m_dYMin});
+    key.insert(key.end(), {m_dSavedLambda, m_dOdeStep, m_dXMin, m_dXMax, m_dYMin});
     key.insert(key.end(), {m_dYMax, double(m_nSurfaceUpper), double(m_nSurfaceLower)});
     key.push_back(m_nSurfaceEvalMode);
     const catalog::SurfaceCoefs& c = pass->coefs;
@@ -172,8 +172,8 @@ CPemroView::BallTrail* CPemroView::BallTrailFor(bool* fresh) {
         if (same(t)) return *fresh = false, &t;
     BallTrail& t = m_aBallTrails[m_nNextBallTrail];
     m_nNextBallTrail = (m_nNextBallTrail + 1) % int(std::size(m_aBallTrails));
+    t = BallTrail();
     t.key = std::move(key);
-    t.x.clear(), t.y.clear();
     *fresh = true;
     return &t;
 }
@@ -190,29 +190,47 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
     // The surfaces stay as they are while the ball runs.
     const SurfacePass pass(*this);
     bool fresh = true;
-    BallTrail* trail = BallTrailFor(&fresh);
-    m_dDirP = 1.0;
-    std::vector<double> xs, ys;
+    BallTrail* const kept = BallTrailFor(&fresh);
+    BallTrail own;
+    BallTrail& trail = kept ? *kept : own;
     if (fresh) {
-        // The contact point of each frame: the first step at or past each
-        // multiple of h, up to the end time or where the ball leaves the box.
-        double x = m_dX0, y = m_dY0, u = m_dParamA, v = m_dParamB, tau = 0, tauS = 0;
-        for (long i = 0; tau <= tEnd && i < maxSteps; ++i) {
+        const double start[6] = {m_dX0, m_dY0, m_dParamA, m_dParamB, 0, 0};
+        std::copy_n(start, 6, trail.state);
+    }
+    // The frames of the kept run within this run's time and steps.
+    size_t shown = 0;
+    double tau = 0;
+    while (shown < trail.x.size() && tau <= tEnd && trail.step[shown] < maxSteps) ++shown, tau += h;
+    // The contact point of each frame: the first step at or past each
+    // multiple of h, up to the end time or where the ball leaves the box.
+    if (shown == trail.x.size() && !trail.ended) {
+        double x = trail.state[0], y = trail.state[1], u = trail.state[2], v = trail.state[3];
+        double tauS = trail.state[5];
+        long i = trail.steps;
+        tau = trail.state[4];
+        for (; tau <= tEnd && i < maxSteps; ++i) {
             m_dDirP = 1.0;
             StepBallOnSurface(x, y, u, v, k);
             x = m_adStepResult[0], y = m_adStepResult[1];
             u = m_adStepResult[2], v = m_adStepResult[3];
             tauS += k * m_dDirP;
-            if (!std::isfinite(u) || !std::isfinite(v)) break;
-            if (!(m_dXMin <= x && x <= m_dXMax && m_dYMin <= y && y <= m_dYMax)) break;
+            if (!std::isfinite(u) || !std::isfinite(v) ||
+                !(m_dXMin <= x && x <= m_dXMax && m_dYMin <= y && y <= m_dYMax)) {
+                trail.ended = true;
+                break;
+            }
             if (tauS < tau) continue;
-            xs.push_back(x), ys.push_back(y);
+            trail.x.push_back(x), trail.y.push_back(y), trail.step.push_back(i);
             tau += h;
         }
-        if (trail) trail->x = xs, trail->y = ys;
+        const double state[6] = {x, y, u, v, tau, tauS};
+        std::copy_n(state, 6, trail.state);
+        trail.steps = i;
+        shown = trail.x.size();
     }
-    const std::vector<double>& tx = trail ? trail->x : xs;
-    const std::vector<double>& ty = trail ? trail->y : ys;
+    m_dDirP = 1.0;
+    const std::vector<double>& tx = trail.x;
+    const std::vector<double>& ty = trail.y;
     // Each frame's ball on screen. A ball that a later one draws again at
     // the same place is covered by it whole; where no frame is shown on the
     // way it is left out: a ball at rest repeats for thousands of frames.
@@ -221,12 +239,19 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         bool on;
         COLORREF pen;
     };
-    std::vector<Ball> balls(tx.size());
-    for (size_t i = 0; i < tx.size(); ++i) {
+    // The surface's height and slopes under each frame are kept with the
+    // run: they depend on nothing else.
+    for (size_t i = trail.z.size(); i < shown; ++i) {
         const double x = tx[i], y = ty[i];
         const double z = EvalSurfaceF(x, y, upper);
+        const double fx = SurfaceDx(x, y, upper), fy = SurfaceDy(x, y, upper);
+        trail.z.push_back(z), trail.fx.push_back(fx), trail.fy.push_back(fy);
+    }
+    std::vector<Ball> balls(shown);
+    for (size_t i = 0; i < shown; ++i) {
+        const double x = tx[i], y = ty[i], z = trail.z[i];
         double c[3];
-        BallSurfaceCentre(x, y, z, SurfaceDx(x, y, upper), SurfaceDy(x, y, upper), c);
+        BallSurfaceCentre(x, y, z, trail.fx[i], trail.fy[i], c);
         Ball& b = balls[i];
         b.pen = RGB(TrailLevel((x - m_dXMin) / m_dXSpan), TrailLevel((y - m_dYMin) / m_dYSpan),
                     TrailLevel((z - m_dZMin) / m_dZSpan));
@@ -244,9 +269,9 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
             covered[i] = !later.insert(at).second;
         }
     }
-    double tau = 0;
+    tau = 0;
     int frame = 0;
-    for (size_t i = 0; i < tx.size(); ++i) {
+    for (size_t i = 0; i < shown; ++i) {
         const double x = tx[i], y = ty[i];
         const int n = int(tau - kTimeColours * std::trunc(tau / kTimeColours));
         DrawLine3D(pDC, x, y, m_dZMin, x, y, m_dZMin,

@@ -228,6 +228,8 @@
     // repaints an unchanged plane paints them without iterating again.
     struct ScanMemo {
         unsigned long long key = 0;
+        unsigned long long keyOfN = 0; // the key but for n: a scan with another n reads it
+        int steps = 0;                 // its n
         bool known = false;
         int left = 0, top = 0, right = -1, bottom = -1;
         std::vector<int> ends;
@@ -235,16 +237,32 @@
     static constexpr int kScanMemos = 2;
     ScanMemo m_aScanMemo[kScanMemos];
     int m_nScanMemoNext = 0;
-    // The rows a scan stopped at its pass budget has done so far, its ends
-    // by rows as in ScanMemo, for the continuation that goes on with it.
+    // A scan stopped at its pass budget, or after its coarse stage: its
+    // stage (0 one pixel an 8×8 block, 1 a 4×4 and 2 a 2×2 block, 3 the rest), the rows of
+    // that stage done, and its ends so far by rows as in ScanMemo, 0 where
+    // not yet known, for the continuation that goes on with it.
     struct PartialScan {
         unsigned long long key = 0;
-        int rowsDone = 0;
-        std::chrono::nanoseconds rowCost{0}; // processor time of its last row
+        int stage = 0, rowsDone = 0;
+        bool started = false;
+        double pixelCost = 0; // processor time of a pixel in its last call, ns
         std::vector<int> ends;
     };
     PartialScan m_scanPart;
-    long long m_nScanRowsComputed = 0; // rows iterated since the view was made
+    long long m_nScanPixelsComputed = 0; // pixels iterated since the view was made
+    // Step colours of the last pass, kept while their inputs stay.
+    struct StepColours {
+        unsigned long long key = 0;
+        std::vector<COLORREF> escape, settle;
+    };
+    StepColours m_stepColours;
+    const StepColours& StepColoursFor(int steps);
+    void PaintEnds(CDC* pDC, const int* codes, int stride, int cx, int cy, int x, int y, int count,
+                   int rows, int n);
+    // The ends a kept scan with another n gives for n without iterating
+    // (0 where the pixel must iterate again); false when none is kept.
+    bool EndsFromOtherN(unsigned long long keyOfN, int n, int left, int top, int right,
+                        int bottom, std::vector<int>* ends) const;
     // Fills escape[0..steps] and settle[0..steps].
     void IterationColours(int steps, COLORREF* escape, COLORREF* settle) const;
     void ClampIterationSteps();
@@ -274,11 +292,19 @@
     void BallSurfaceCentre(double x, double y, double z, double fx, double fy, double* c) const;
     // The motion with its trail; returns the frames drawn.
     int RunBallOnSurface(CDC* pDC);
-    // The contact point of each frame of a run, kept with every input of
-    // the run: a repaint draws the trail again without running it.
+    // The contact point of each frame of a run and the step that reached
+    // it, kept with every input of the run but its end time, and the state
+    // where the run stopped: a repaint draws the trail again without running
+    // it, a shorter time draws the frames within it, a longer one goes on
+    // from where the run stopped.
     struct BallTrail {
         std::vector<double> key;
         std::vector<double> x, y;
+        std::vector<long> step;
+        std::vector<double> z, fx, fy; // the surface under the frames drawn so far
+        double state[6] = {}; // x, y, u, v, the frames' time, the steps' time
+        long steps = 0;       // steps taken
+        bool ended = false;   // the ball left the box or the numbers
     };
     BallTrail m_aBallTrails[2];
     int m_nNextBallTrail = 0;

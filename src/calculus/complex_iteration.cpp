@@ -67,7 +67,29 @@ void CPemroView::IterationColours(int steps, COLORREF* escape, COLORREF* settle)
     }
 }
 
+const CPemroView::StepColours& CPemroView::StepColoursFor(int steps) {
+    KeyHash key;
+    key.Add(steps), key.Add(m_nProfileFunc), key.Add(m_nBrightness);
+    key.Add(m_crBackSide), key.Add(m_crFrontSide);
+    StepColours& c = m_stepColours;
+    if (c.key != key.Value() || c.escape.size() != size_t(steps) + 1) {
+        c.key = key.Value();
+        c.escape.resize(size_t(steps) + 1), c.settle.resize(size_t(steps) + 1);
+        IterationColours(steps, c.escape.data(), c.settle.data());
+    }
+    return c;
+}
+
 namespace {
+
+// A scan goes in stages: one pixel of each 8×8 block, then of each 4×4 and
+// 2×2 block, then the rest, each pixel iterated once, in the first stage
+// that reaches it. Until the last is done a pixel not yet known shows the end
+// of the first pixel of the smallest block around it that has one.
+constexpr int kStageStep[] = {8, 4, 2, 1};
+constexpr int kStages = 4;
+// The most pixels one call of the orbit engine takes.
+constexpr int kBatchPixels = 8192;
 
 int EndCode(const calculus::IterationEnd& end) {
     return end.steps * 4 + (end.escaped ? 2 : 0) + (end.settled ? 1 : 0);
@@ -75,32 +97,55 @@ int EndCode(const calculus::IterationEnd& end) {
 
 } // namespace
 
-// Runs `iterate(xs, count, ys, rows, n, ends)` once over the rows of the plot
+// With a limit of n steps an orbit ends at the first step that settles or
+// runs away, else it stays undecided with n steps: a smaller n keeps the ends
+// within it and leaves the rest undecided; a larger one keeps the ends that
+// settled or ran away and iterates the others again.
+bool CPemroView::EndsFromOtherN(unsigned long long keyOfN, int n, int left, int top, int right,
+                                int bottom, std::vector<int>* ends) const {
+    for (const ScanMemo& m : m_aScanMemo) {
+        if (!m.known || m.keyOfN != keyOfN || m.steps == n || m.left != left || m.top != top ||
+            m.right != right || m.bottom != bottom)
+            continue;
+        ends->resize(m.ends.size());
+        int* out = ends->data();
+        if (n < m.steps)
+            for (int code : m.ends) *out++ = (code >> 2) <= n ? code : n * 4;
+        else
+            for (int code : m.ends) *out++ = (code & 3) ? code : 0;
+        return true;
+    }
+    return false;
+}
+
+// Runs `iterate(xs, count, ys, rows, n, ends)` over the pixels of the plot
 // inside the clip box and paints each pixel by its end. With `inputs` the
 // ends are kept, and a pass over the same plot with the same inputs paints
-// those.
+// those. A budgeted pass that starts a kept scan does its first stage and
+// leaves a costly rest to the continuations: a press shows the whole plane
+// at once and its detail follows.
 template <class Iterate>
 void CPemroView::ScanPlot(CDC* pDC, const unsigned long long* inputs, Iterate iterate) {
     ClampIterationSteps();
     const int W = m_nPlotWidth, H = m_nPlotHeight;
     if (W < 1 || H < 1 || !(m_dXSpan > 0) || !(m_dYSpan > 0)) return;
     const int n = std::max(m_nDemoStep, 1);
-    std::vector<COLORREF> escape(size_t(n) + 1), settle(size_t(n) + 1);
-    IterationColours(n, escape.data(), settle.data());
     const int left = std::max(m_nPlotLeft, m_nClipLeft),
               right = std::min(m_nPlotRight, m_nClipRight);
     const int top = std::max(m_nPlotTop, m_nClipTop),
               bottom = std::min(m_nPlotBottom, m_nClipBottom);
     if (right < left || bottom < top) return;
-    const int count = right - left + 1;
+    const int count = right - left + 1, rows = bottom - top + 1;
 
     KeyHash key;
     const bool memo = inputs && DrawingCachesEnabled();
     if (memo) {
         key.Add(*inputs);
         for (double v : {m_dXMin, m_dXSpan, m_dYMin, m_dYSpan}) key.Add(v);
-        for (int v : {n, W, H, m_nPlotLeft, m_nPlotBottom}) key.Add(v);
+        for (int v : {W, H, m_nPlotLeft, m_nPlotBottom}) key.Add(v);
     }
+    const unsigned long long keyOfN = key.Value();
+    key.Add(n);
     const ScanMemo* kept = nullptr;
     if (memo)
         for (const ScanMemo& m : m_aScanMemo)
@@ -108,10 +153,9 @@ void CPemroView::ScanPlot(CDC* pDC, const unsigned long long* inputs, Iterate it
                 m.top <= top && bottom <= m.bottom)
                 kept = &m;
     std::vector<int> fresh;
-    int done = bottom - top + 1; // rows with their ends known
+    bool complete = true;
     if (!kept) {
         if (m_bAnsweringClick) return; // that run's pixels are painted over
-        const int rows = bottom - top + 1;
         // A scan that takes longer than a pass goes on in the continuation
         // passes row by row: only one started by the same figure over the same
         // rows and inputs is taken up, and a scan with no inputs to key it by
@@ -121,80 +165,185 @@ void CPemroView::ScanPlot(CDC* pDC, const unsigned long long* inputs, Iterate it
         for (double v : {m_dXMin, m_dXSpan, m_dYMin, m_dYSpan}) part.Add(v);
         for (int v : {n, W, H, m_nPlotLeft, m_nPlotBottom, left, right, top, bottom}) part.Add(v);
         PartialScan& p = m_scanPart;
-        const bool resume = p.rowsDone > 0 && p.key == part.Value() &&
+        const bool resume = p.started && p.key == part.Value() &&
                             (inputs || IsContinuationPass()) &&
                             p.ends.size() == size_t(count) * size_t(rows);
-        if (resume)
+        int stage = 0, done = 0;
+        double pixelCost = 0; // processor time of a pixel in the last call, ns
+        if (resume) {
             fresh.swap(p.ends);
-        else
+            stage = p.stage, done = p.rowsDone, pixelCost = p.pixelCost;
+        } else if (!(memo && EndsFromOtherN(keyOfN, n, left, top, right, bottom, &fresh))) {
             fresh.assign(size_t(count) * size_t(rows), 0);
-        std::vector<double> xs(static_cast<size_t>(count));
+        }
+        // Only a kept scan may stop after its first stage: one without a key
+        // starts again in every pass that is not its continuation.
+        const bool coarseFirst =
+            !resume && memo && PassBudgetLeft() != std::chrono::nanoseconds::max();
+        const auto coarseStart = ThreadCpuTime();
+        long long coarsePixels = 0;
+        std::vector<double> xs(static_cast<size_t>(count)), gathered, ys;
         for (int i = 0; i < count; ++i)
             xs[size_t(i)] = m_dXMin + double(left + i - m_nPlotLeft) * m_dXSpan / W;
         std::vector<calculus::IterationEnd> ends(static_cast<size_t>(count));
-        done = resume ? p.rowsDone : 0;
-        // A row is begun only when the time it took last fits in what is left
-        // of the pass, less a tenth kept for the rest of the figure; the first figure a pass draws
-        // does one row at least, so the scan always moves on.
+        std::vector<int> at;
+        gathered.reserve(size_t(count)), at.reserve(size_t(count));
+        // A row is begun only when its pixels, at what a pixel took last,
+        // fit in what is left of the pass, less a tenth kept for the rest of
+        // the figure; the first figure a pass draws does one row at least, so
+        // the scan always moves on.
         const bool mustMove = m_nPassFigure - 1 <= m_nResumeFigure;
-        std::chrono::nanoseconds rowCost = resume ? p.rowCost : std::chrono::nanoseconds(0);
-        while (done < rows) {
-            const std::chrono::nanoseconds left = PassBudgetLeft() - PassBudget() / 10;
-            if (!(mustMove && done == (resume ? p.rowsDone : 0)) &&
-                (left <= std::chrono::nanoseconds(0) || rowCost > left))
-                break;
-            const auto rowStart = ThreadCpuTime();
-            const double y = m_dYMin + double(m_nPlotBottom - (top + done)) * m_dYSpan / H;
-            iterate(xs.data(), count, &y, 1, n, ends.data());
-            int* out = fresh.data() + size_t(done) * size_t(count);
-            for (int i = 0; i < count; ++i) out[i] = EndCode(ends[size_t(i)]);
-            ++done;
-            ++m_nScanRowsComputed;
-            rowCost = ThreadCpuTime() - rowStart;
+        bool moved = false;
+        for (; stage < kStages; ++stage, done = 0) {
+            // A stage waits for the continuations when it would take the
+            // scan past what a press may cost: a pixel costs about what one
+            // of the stages before took.
+            if (coarseFirst && stage > 0) {
+                const int step = kStageStep[stage];
+                long long unknown = 0;
+                for (int r = 0; r < rows; r += step) {
+                    const int* row = fresh.data() + size_t(r) * size_t(count);
+                    for (int i = 0; i < count; i += step) unknown += !row[i];
+                }
+                const double spent = double((ThreadCpuTime() - coarseStart).count());
+                const double next = spent * double(unknown) / double(std::max(coarsePixels, 1LL));
+                const auto share = std::chrono::nanoseconds(PassBudget()) / 100;
+                if (unknown > 0 && (coarsePixels == 0 || spent + next > double(share.count())))
+                    break;
+            }
+            const int step = kStageStep[stage];
+            const auto yOf = [&](int r) {
+                return m_dYMin + double(m_nPlotBottom - (top + r * step)) * m_dYSpan / H;
+            };
+            const auto rowOf = [&](int r) {
+                return fresh.data() + size_t(r) * size_t(step) * size_t(count);
+            };
+            while (done * step < rows) {
+                gathered.clear(), at.clear();
+                for (int i = 0; i < count; i += step)
+                    if (!rowOf(done)[i]) gathered.push_back(xs[size_t(i)]), at.push_back(i);
+                if (at.empty()) {
+                    ++done;
+                    continue;
+                }
+                const double budget = double((PassBudgetLeft() - PassBudget() / 10).count());
+                if (!(mustMove && !moved) &&
+                    (budget <= 0 || pixelCost * double(at.size()) > budget))
+                    break;
+                // The rows after it that want the same columns go in the same
+                // call, as many as the pass has time for: the orbits run side
+                // by side up to the last of the call.
+                ys.assign(1, yOf(done));
+                const size_t most =
+                    pixelCost > 0 ? size_t(std::min(double(kBatchPixels), budget / pixelCost)) : 0;
+                for (int r = done + 1; r * step < rows && (ys.size() + 1) * at.size() <= most;
+                     ++r) {
+                    const int* row = rowOf(r);
+                    size_t k = 0;
+                    bool same = true;
+                    for (int i = 0; i < count && same; i += step)
+                        if (!row[i]) same = k < at.size() && at[k++] == i;
+                    if (!same || k != at.size()) break;
+                    ys.push_back(yOf(r));
+                }
+                const size_t pixels = ys.size() * at.size();
+                if (ends.size() < pixels) ends.resize(pixels);
+                const auto callStart = ThreadCpuTime();
+                iterate(gathered.data(), int(at.size()), ys.data(), int(ys.size()), n, ends.data());
+                for (size_t r = 0; r < ys.size(); ++r, ++done) {
+                    int* out = rowOf(done);
+                    const calculus::IterationEnd* end = ends.data() + r * at.size();
+                    for (size_t k = 0; k < at.size(); ++k) out[at[k]] = EndCode(end[k]);
+                }
+                m_nScanPixelsComputed += static_cast<long long>(pixels);
+                coarsePixels += static_cast<long long>(pixels);
+                moved = true;
+                pixelCost = double((ThreadCpuTime() - callStart).count()) / double(pixels);
+            }
+            if (done * step < rows) break;
         }
-        p.rowsDone = 0;
+        p.started = false;
         p.ends.clear();
-        if (done < rows) {
+        if (stage < kStages) {
             p.key = part.Value();
-            p.rowsDone = done;
-            p.rowCost = rowCost;
+            p.started = true;
+            p.stage = stage, p.rowsDone = done;
+            p.pixelCost = pixelCost;
+            complete = false;
             StopPassInFigure();
         }
     }
     const int* codes = kept ? kept->ends.data() : fresh.data();
     const int stride = kept ? kept->right - kept->left + 1 : count;
     const int x0 = kept ? kept->left : left, y0 = kept ? kept->top : top;
-    const auto colourOf = [&](int code) {
-        if (code & 2) return escape[size_t(code >> 2)];
-        if (code & 1) return settle[size_t(code >> 2)];
-        return m_crCurveSetting;
-    };
-    // Pixels of a colour side by side in a row go in one fill: the planes
-    // are mostly wide bands of one step count.
-    for (int py = top; py < top + done; ++py) {
-        const int* row = codes + size_t(py - y0) * size_t(stride) + size_t(left - x0);
-        for (int i = 0; i < count;) {
-            const COLORREF colour = colourOf(row[i]);
-            int end = i + 1;
-            while (end < count && (row[end] == row[i] || colourOf(row[end]) == colour)) ++end;
-            if (end == i + 1)
-                pDC->SetPixel(left + i, py, colour);
-            else
-                pDC->FillSolidRect(CRect(left + i, py, left + end, py + 1), colour);
-            i = end;
-        }
-    }
-    if (done <= bottom - top) {
+    PaintEnds(pDC, codes, stride, left - x0, top - y0, left, top, count, rows, n);
+    if (!complete) {
         m_scanPart.ends = std::move(fresh); // the rest in the next pass
         return;
     }
     if (memo && !kept) {
         ScanMemo& m = m_aScanMemo[m_nScanMemoNext];
         m_nScanMemoNext = (m_nScanMemoNext + 1) % kScanMemos;
-        m.key = key.Value(), m.known = true;
+        m.key = key.Value(), m.keyOfN = keyOfN, m.steps = n, m.known = true;
         m.left = left, m.right = right, m.top = top, m.bottom = bottom;
         m.ends = std::move(fresh);
     }
+}
+
+// Paints `count` × `rows` ends of `codes` (rows `stride` apart, from column
+// `cx` and row `cy`) at (x, y). An end not yet known shows the first of its
+// 2×2, else its 4×4, else its 8×8 block's; one with none is left as it is. Pixels of
+// a colour side by side in a row go in one fill, and rows alike in one
+// taller fill: the planes are mostly wide bands of one step count.
+void CPemroView::PaintEnds(CDC* pDC, const int* codes, int stride, int cx, int cy, int x, int y,
+                           int count, int rows, int n) {
+    const StepColours& colours = StepColoursFor(n);
+    const auto colourOf = [&](int code) {
+        if (code & 2) return colours.escape[size_t(code >> 2)];
+        if (code & 1) return colours.settle[size_t(code >> 2)];
+        return m_crCurveSetting;
+    };
+    std::vector<int> row(static_cast<size_t>(count)), last(static_cast<size_t>(count));
+    int height = 0; // rows painted alike so far, `last` their ends
+    const auto flush = [&](int py) {
+        for (int i = 0; i < count;) {
+            if (!last[size_t(i)]) {
+                ++i;
+                continue;
+            }
+            const COLORREF colour = colourOf(last[size_t(i)]);
+            int end = i + 1;
+            while (end < count && last[size_t(end)] &&
+                   (last[size_t(end)] == last[size_t(i)] || colourOf(last[size_t(end)]) == colour))
+                ++end;
+            if (end == i + 1 && height == 1)
+                pDC->SetPixel(x + i, py - 1, colour);
+            else
+                pDC->FillSolidRect(CRect(x + i, py - height, x + end, py), colour);
+            i = end;
+        }
+    };
+    for (int r = 0; r < rows; ++r) {
+        const int* own = codes + size_t(cy + r) * size_t(stride) + size_t(cx);
+        const int* two = codes + size_t(cy + r - r % 2) * size_t(stride) + size_t(cx);
+        const int* four = codes + size_t(cy + r - r % 4) * size_t(stride) + size_t(cx);
+        const int* eight = codes + size_t(cy + r - r % 8) * size_t(stride) + size_t(cx);
+        for (int i = 0; i < count; ++i) {
+            int code = own[i];
+            if (!code) code = two[i - i % 2];
+            if (!code) code = four[i - i % 4];
+            if (!code) code = eight[i - i % 8];
+            row[size_t(i)] = code;
+        }
+        if (height > 0 && row == last) {
+            ++height;
+            continue;
+        }
+        if (height > 0) flush(y + r);
+        last.swap(row);
+        height = 1;
+    }
+    if (height > 0) flush(y + rows);
 }
 
 // The scan of the complex quadratic over the plane `plane` (1 z0, 2 A, 3 B,
