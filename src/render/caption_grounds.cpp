@@ -113,6 +113,7 @@ void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count
                     box,
                     BoxPixels(*pDC, box),
                     {},
+                    false,
                     false};
     pDC->TextOut(x, y, gbk, count);
     c.written = BoxPixels(*pDC, box);
@@ -126,7 +127,7 @@ void CPemroView::GuardButton(CDC* pDC, const CRect& box) {
     std::vector<COLORREF> pixels = BoxPixels(*pDC, box);
     // Nothing to take out from under it: the box covers what lay there.
     m_aCaptionGrounds.push_back({pDC, box.left, box.top, std::string(), pDC->GetCurrentFont(),
-                                 pDC->GetTextColor(), pDC->GetClipRect(), box, pixels, pixels,
+                                 pDC->GetTextColor(), pDC->GetClipRect(), box, pixels, pixels, true,
                                  true});
 }
 
@@ -145,7 +146,7 @@ void CPemroView::RestoreCaptionGrounds() {
         CDC* dc = c.dc;
         if (dc->IsDrawingDiscarded()) continue;
         const std::vector<COLORREF> ground = GroundColours(*dc, c.box);
-        if (ground.empty()) continue;
+        if (ground.empty() && !c.button) continue;
         const auto isGround = [&](COLORREF k) {
             return std::find(ground.begin(), ground.end(), k) != ground.end();
         };
@@ -157,7 +158,7 @@ void CPemroView::RestoreCaptionGrounds() {
         for (size_t i = 0; i < area; ++i) {
             const COLORREF u = c.under[i];
             // (Ink of the caption's own colour under it is the caption, drawn
-            // before in this pass.)
+            // before in this pass where a font step has moved it.)
             lined[i] = !c.underKept && u != CLR_INVALID && !isGround(u) && u != c.colour &&
                        c.written[i] == u;
             crossed[i] = now[i] != c.written[i];
@@ -194,7 +195,8 @@ void CPemroView::RestoreCaptionGrounds() {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 straight[size_t(y * w + x)] =
-                    line[size_t(y * w + x)] && (rowBand[size_t(y)] || columnBand[size_t(x)]);
+                    line[size_t(y * w + x)] &&
+                    (c.button || rowBand[size_t(y)] || columnBand[size_t(x)]);
         const auto at = [&](int px, int py) {
             return px >= 0 && px < w && py >= 0 && py < h
                        ? c.under[size_t(py) * size_t(w) + size_t(px)]

@@ -197,6 +197,7 @@
         CRect clip, box;
         std::vector<COLORREF> under, written; // the box before and after it
         bool underKept;                        // what lay under it is written over
+        bool button; // all drawn across it later gives way, not lines only
     };
     std::vector<CaptionGround> m_aCaptionGrounds;
     bool m_bTextOnBox = false; // the string written now stands on a box of its own
