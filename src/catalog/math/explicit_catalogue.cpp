@@ -300,8 +300,20 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         const double u = x / 24.0;
         return s * 20.0 * (((-3.0 * u + 3.2) * u - 0.3) * u + 0.5);
     }
-    case 32:
-        return s * (a * std::sin(b * x + c) + d * std::cos(e * x + f));
+    case 32: {
+        // A zero weight times a finite sine or cosine is a zero, and a zero
+        // added to a non-zero term leaves it exactly: that sine or cosine
+        // is not evaluated.
+        const double u = b * x + c, v = e * x + f;
+        if (a == 0 && std::isfinite(u)) {
+            const double cosTerm = d * std::cos(v);
+            if (cosTerm != 0) return s * cosTerm;
+            return s * (a * std::sin(u) + cosTerm);
+        }
+        const double sinTerm = a * std::sin(u);
+        if (d == 0 && std::isfinite(v) && sinTerm != 0) return s * sinTerm;
+        return s * (sinTerm + d * std::cos(v));
+    }
     case 33:
         return s * p * (d * std::cos(x) + e * std::sin(x) + f);
     case 34:
