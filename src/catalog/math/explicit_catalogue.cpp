@@ -1,6 +1,8 @@
 #include "catalog/math/explicit_catalogue.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace catalog {
 
@@ -46,6 +48,30 @@ bool IsB(ExplicitCatalogue cat) {
 }
 bool IsProfile(ExplicitCatalogue cat) {
     return cat == ExplicitCatalogue::ProfileF || cat == ExplicitCatalogue::ProfileG;
+}
+
+// The last sine or cosine a form took of an argument that stays the same
+// from call to call, matched bit for bit.
+struct KeptTrig {
+    bool known = false;
+    std::uint64_t bits = 0;
+    double value = 0;
+    double (*fn)(double);
+};
+KeptTrig& SineSlot() {
+    thread_local KeptTrig slot{false, 0, 0.0, [](double w) { return std::sin(w); }};
+    return slot;
+}
+KeptTrig& CosineSlot() {
+    thread_local KeptTrig slot{false, 0, 0.0, [](double w) { return std::cos(w); }};
+    return slot;
+}
+double SameArgument(double w, KeptTrig& slot) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &w, sizeof bits);
+    if (!slot.known || bits != slot.bits)
+        slot.known = true, slot.bits = bits, slot.value = slot.fn(w);
+    return slot.value;
 }
 
 double ForcedExtremaCurve(double x) {
@@ -303,16 +329,23 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 32: {
         // A zero weight times a finite sine or cosine is a zero, and a zero
         // added to a non-zero term leaves it exactly: that sine or cosine
-        // is not evaluated.
+        // is not evaluated. A term whose argument does not move with x
+        // (b or e zero) reads its kept value.
         const double u = b * x + c, v = e * x + f;
+        const auto sine = [b](double w) {
+            return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w);
+        };
+        const auto cosine = [e](double w) {
+            return e == 0 ? SameArgument(w, CosineSlot()) : std::cos(w);
+        };
         if (a == 0 && std::isfinite(u)) {
-            const double cosTerm = d * std::cos(v);
+            const double cosTerm = d * cosine(v);
             if (cosTerm != 0) return s * cosTerm;
-            return s * (a * std::sin(u) + cosTerm);
+            return s * (a * sine(u) + cosTerm);
         }
-        const double sinTerm = a * std::sin(u);
+        const double sinTerm = a * sine(u);
         if (d == 0 && std::isfinite(v) && sinTerm != 0) return s * sinTerm;
-        return s * (sinTerm + d * std::cos(v));
+        return s * (sinTerm + d * cosine(v));
     }
     case 33:
         return s * p * (d * std::cos(x) + e * std::sin(x) + f);
