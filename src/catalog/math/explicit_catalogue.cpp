@@ -329,15 +329,13 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 32: {
         // A zero weight times a finite sine or cosine is a zero, and a zero
         // added to a non-zero term leaves it exactly: that sine or cosine
-        // is not evaluated. A term whose argument does not move with x
-        // (b or e zero) reads its kept value.
+        // is not evaluated. A sine whose argument does not move with x (b
+        // zero) reads its kept value, a cosine the last one taken or told.
         const double u = b * x + c, v = e * x + f;
         const auto sine = [b](double w) {
             return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w);
         };
-        const auto cosine = [e](double w) {
-            return e == 0 ? SameArgument(w, CosineSlot()) : std::cos(w);
-        };
+        const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
         if (a == 0 && std::isfinite(u)) {
             const double cosTerm = d * cosine(v);
             if (cosTerm != 0) return s * cosTerm;
@@ -485,6 +483,12 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         return x + cf.x0;
     }
     return 0.0;
+}
+
+void KnowCosine(double w, double cosW) {
+    KeptTrig& slot = CosineSlot();
+    std::memcpy(&slot.bits, &w, sizeof slot.bits);
+    slot.known = true, slot.value = cosW;
 }
 
 } // namespace catalog
