@@ -176,9 +176,13 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     // the same from sample to sample done once.
     const catalog::ViewFunctionF radius(*this, k);
     const auto point = [&](double t, double* x, double* y) {
-        if (bPolar)
-            catalog::PolarPoint(radius(t), t, x, y);
-        else
+        if (bPolar) {
+            // A radius of cos t (the cardioid's) reads the angle's cosine.
+            double sn, cs;
+            catalog::PolarAngle(t, &sn, &cs);
+            catalog::KnowCosine(t, cs);
+            catalog::PolarPointAt(radius(t), sn, cs, x, y);
+        } else
             catalog::EvalParamForm(t, k, m_adCoefF, x, y);
     };
     const double jump = m_dYSpan * kJumpFraction;

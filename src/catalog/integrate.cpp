@@ -71,8 +71,10 @@ double CPemroView::Integrate(double a, double b, int n, int method, int flag) co
         for (const IntegralMemo& m : g_aIntegralMemo)
             if (SameKey(m.key, key)) return m.value;
     }
-    auto F = [this](double x) { return EvalF(x, m_nFuncF); };
-    auto upper = [this](double x) { return EvalF(x, m_nFuncUpper); };
+    // EvalF with the coefficients and extension read once for the rule.
+    const catalog::ViewFunctionF evalF(*this, m_nFuncF), evalUpper(*this, m_nFuncUpper);
+    auto F = [&evalF](double x) { return evalF(x); };
+    auto upper = [&evalUpper](double x) { return evalUpper(x); };
     auto lower = [this](double x) { return EvalCatalogueB(x, m_nFuncLower); };
     const catalog::QuadratureFunctions fn{F,     upper, lower, m_dParamStep, m_dDemoParam,
                                           m_dX0, m_dY0};

@@ -1,6 +1,8 @@
 #include "catalog/math/explicit_catalogue.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace catalog {
 
@@ -46,6 +48,30 @@ bool IsB(ExplicitCatalogue cat) {
 }
 bool IsProfile(ExplicitCatalogue cat) {
     return cat == ExplicitCatalogue::ProfileF || cat == ExplicitCatalogue::ProfileG;
+}
+
+// The last sine or cosine a form took of an argument that stays the same
+// from call to call, matched bit for bit.
+struct KeptTrig {
+    bool known = false;
+    std::uint64_t bits = 0;
+    double value = 0;
+    double (*fn)(double);
+};
+KeptTrig& SineSlot() {
+    thread_local KeptTrig slot{false, 0, 0.0, [](double w) { return std::sin(w); }};
+    return slot;
+}
+KeptTrig& CosineSlot() {
+    thread_local KeptTrig slot{false, 0, 0.0, [](double w) { return std::cos(w); }};
+    return slot;
+}
+double SameArgument(double w, KeptTrig& slot) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &w, sizeof bits);
+    if (!slot.known || bits != slot.bits)
+        slot.known = true, slot.bits = bits, slot.value = slot.fn(w);
+    return slot.value;
 }
 
 double ForcedExtremaCurve(double x) {
@@ -300,8 +326,25 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         const double u = x / 24.0;
         return s * 20.0 * (((-3.0 * u + 3.2) * u - 0.3) * u + 0.5);
     }
-    case 32:
-        return s * (a * std::sin(b * x + c) + d * std::cos(e * x + f));
+    case 32: {
+        // A zero weight times a finite sine or cosine is a zero, and a zero
+        // added to a non-zero term leaves it exactly: that sine or cosine
+        // is not evaluated. A sine whose argument does not move with x (b
+        // zero) reads its kept value, a cosine the last one taken or told.
+        const double u = b * x + c, v = e * x + f;
+        const auto sine = [b](double w) {
+            return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w);
+        };
+        const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
+        if (a == 0 && std::isfinite(u)) {
+            const double cosTerm = d * cosine(v);
+            if (cosTerm != 0) return s * cosTerm;
+            return s * (a * sine(u) + cosTerm);
+        }
+        const double sinTerm = a * sine(u);
+        if (d == 0 && std::isfinite(v) && sinTerm != 0) return s * sinTerm;
+        return s * (sinTerm + d * cosine(v));
+    }
     case 33:
         return s * p * (d * std::cos(x) + e * std::sin(x) + f);
     case 34:
@@ -440,6 +483,12 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         return x + cf.x0;
     }
     return 0.0;
+}
+
+void KnowCosine(double w, double cosW) {
+    KeptTrig& slot = CosineSlot();
+    std::memcpy(&slot.bits, &w, sizeof slot.bits);
+    slot.known = true, slot.value = cosW;
 }
 
 } // namespace catalog

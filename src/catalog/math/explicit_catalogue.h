@@ -63,6 +63,10 @@ bool VanishesEverywhere(ExplicitCatalogue cat, int k, const ExplicitCoefs& cf);
 bool ExplicitPolynomialSlopes(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs& cf,
                               const Extension& ext, double* d1, double* d2);
 
+// Tells the forms that cos w is cosW (the library's own value), so that a
+// form taking the cosine of the same w next reads it.
+void KnowCosine(double w, double cosW);
+
 // Γ(x) for x > 0; kNoValue for x <= 0; +inf where Γ overflows a double.
 double EvalGamma(double x);
 

@@ -132,6 +132,10 @@ void SinCos(double t, double* sn, double* cs) {
 
 } // namespace
 
+void PolarAngle(double theta, double* sn, double* cs) {
+    SinCos(theta, sn, cs);
+}
+
 void PolarPoint(double r, double theta, double* x, double* y) {
     double sn, cs;
     SinCos(theta, &sn, &cs);

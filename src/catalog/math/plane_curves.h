@@ -19,6 +19,13 @@ double PolarY(double r, double theta);
 // Both at once, equal to PolarX and PolarY where the library's fused call
 // rounds as its two (the GNU library), else by the two calls.
 void PolarPoint(double r, double theta, double* x, double* y);
+// The sine and cosine PolarPoint takes of theta, and the point they give
+// with radius r: PolarPoint split, so that the radius may read cos theta.
+void PolarAngle(double theta, double* sn, double* cs);
+inline void PolarPointAt(double r, double sn, double cs, double* x, double* y) {
+    *x = r * cs;
+    *y = r * sn;
+}
 
 // EvalParamXForm and EvalParamYForm at once, equal to them: a curve's
 // samples share sin t and cos t between the coordinates.
