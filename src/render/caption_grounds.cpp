@@ -10,6 +10,13 @@ namespace {
 
 // Words only: a name of a letter or two stands where lines meet.
 constexpr int kMinCaptionBytes = 4;
+// A caption or button larger than any screen (a hostile page's run of text)
+// is written as it comes: its box is not kept.
+constexpr int kMaxGuardWidth = 4096, kMaxGuardHeight = 1024;
+
+bool Keepable(const CRect& box) {
+    return !box.IsRectEmpty() && box.Width() <= kMaxGuardWidth && box.Height() <= kMaxGuardHeight;
+}
 
 std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
     std::vector<COLORREF> pixels;
@@ -90,7 +97,7 @@ void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count
     box = CRect(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
     // The page's own text below or beside the figure is no caption of it.
     const CRect inFrame = box.Intersect(m_rcFigureFrame);
-    if (inFrame.Width() <= 0 || inFrame.Height() <= 0) {
+    if (inFrame.Width() <= 0 || inFrame.Height() <= 0 || !Keepable(box)) {
         pDC->TextOut(x, y, gbk, count);
         return;
     }
@@ -122,7 +129,7 @@ void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count
 
 void CPemroView::GuardButton(CDC* pDC, const CRect& box) {
     if (!m_bHoldValueLabels || !m_bNoteFigureBoxes || !pDC || pDC->IsDrawingDiscarded() ||
-        box.IsRectEmpty())
+        !Keepable(box))
         return;
     std::vector<COLORREF> pixels = BoxPixels(*pDC, box);
     // Nothing to take out from under it: the box covers what lay there.
