@@ -1,6 +1,6 @@
 // A figure's captions kept readable over the lines the figure draws through
-// them: each caption remembers its box, and when the figure is done a
-// caption a line runs through is written again on the ground about it.
+// them: each caption remembers its box, and when the figure is done the
+// lines across it give way to it and to the ground about it.
 #include "view/view.h"
 
 #include <algorithm>
@@ -114,7 +114,6 @@ void CPemroView::GuardCaption(CDC* pDC, int x, int y, const char* gbk, int count
                     x,
                     y,
                     std::move(text),
-                    pDC->GetCurrentFont(),
                     pDC->GetTextColor(),
                     pDC->GetClipRect(),
                     box,
@@ -133,9 +132,8 @@ void CPemroView::GuardButton(CDC* pDC, const CRect& box) {
         return;
     std::vector<COLORREF> pixels = BoxPixels(*pDC, box);
     // Nothing to take out from under it: the box covers what lay there.
-    m_aCaptionGrounds.push_back({pDC, box.left, box.top, std::string(), pDC->GetCurrentFont(),
-                                 pDC->GetTextColor(), pDC->GetClipRect(), box, pixels, pixels, true,
-                                 true});
+    m_aCaptionGrounds.push_back({pDC, box.left, box.top, std::string(), pDC->GetTextColor(),
+                                 pDC->GetClipRect(), box, pixels, pixels, true, true});
 }
 
 void CPemroView::ReleaseCaptionGrounds(const CRect& box) {

@@ -185,14 +185,13 @@
     }
     // A figure's caption of a word or more (a title, a curve's name, a
     // prompt) stays readable: where the figure's lines run through it, the
-    // caption is written again, when the figure is done, on the ground that
-    // rings it (caption_grounds.cpp). Short names (P, x, F1) stand where
+    // caption shows again as written, when the figure is done, on the ground
+    // that rings it (caption_grounds.cpp). Short names (P, x, F1) stand where
     // lines meet on purpose and are left as drawn.
     struct CaptionGround {
         CDC* dc;
         int x, y;
         std::string text;
-        LOGFONT font;
         COLORREF colour;
         CRect clip, box;
         std::vector<COLORREF> under, written; // the box before and after it
