@@ -533,7 +533,12 @@ private:
             if (c.figure < 0 || IsCaption(c) || !InWindow(c.box)) continue;
             if (!fresh) zoom();
             fresh = false;
-            Click(c, "zoom/" + Name("", zoomed, i));
+            const QImage before = m_v->BackingImage().copy();
+            const std::string state = "zoom/" + Name("", zoomed, i);
+            Click(c, state);
+            // The range glyphs a zoom shows must act there.
+            if (IsRangeGlyph(c) && !ChangedOutside(before, m_v->BackingImage(), CRect()))
+                AddFault(state, "dead-in-zoom", Utf8(c.label) + " " + Where(c.box));
         }
     }
 

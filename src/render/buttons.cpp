@@ -356,8 +356,9 @@ BOOL CPemroView::FilledTextButtonInBand(CDC* pDC, int x, int y, int w, int h, co
     return ReportButtonHit(IsStoredClickInside(x, y, w, h));
 }
 
+// The range glyphs a zoomed figure still draws answer there too.
 BOOL CPemroView::IsClickInBox(int x, int y, int w, int h) {
-    if (m_bZoom || !IsFigureBandVisible()) return FALSE;
+    if (!IsFigureBandVisible()) return FALSE;
     LogShownButton(x, y, w, h);
     m_bLabelTested = FALSE;
     return ReportButtonHit(IsStoredClickInside(x, y, w, h));

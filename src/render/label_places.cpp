@@ -13,6 +13,9 @@ namespace {
 // Pixels a moved axis name keeps from the text and buttons beside it, at
 // least (half its height where more: a value's grey box reaches past its cells).
 constexpr int kMovedNameGap = 2;
+// How far, in name heights, an axis name may move to stand clear: a title
+// line of a scene may stand across its axis's end.
+constexpr int kAxisNameReach = 6;
 
 } // namespace
 
@@ -199,14 +202,24 @@ void CPemroView::PlaceHeldAxisNames() {
         const auto placed =
             std::find_if(m_aPlacedAxisNames.begin(), m_aPlacedAxisNames.end(), same);
         CPoint d;
-        if (placed != m_aPlacedAxisNames.end()) {
+        // The place found before holds while nothing written since stands
+        // on it (a caption that a range step moved may).
+        const auto freeAt = [&](CPoint shift) {
+            CRect r = box;
+            r.OffsetRect(shift.x, shift.y);
+            return std::none_of(m_aFigureBoxes.begin(), m_aFigureBoxes.end(),
+                                [&](const CRect& b) { return !b.Intersect(r).IsRectEmpty(); });
+        };
+        if (placed != m_aPlacedAxisNames.end() &&
+            freeAt(CPoint(placed->at.x - box.left, placed->at.y - box.top))) {
             d = CPoint(placed->at.x - box.left, placed->at.y - box.top);
         } else {
-            // A step of a quarter of the name's height, out to five heights:
+            if (placed != m_aPlacedAxisNames.end()) m_aPlacedAxisNames.erase(placed);
+            // A step of a quarter of the name's height, out to six heights:
             // past a caption's line to either side, still beside its axis.
             const int h = std::max(1, box.Height());
             d = labels::NearestFreeShift(box, m_aFigureBoxes, m_rcFigureFrame, std::max(2, h / 4),
-                                         5 * h);
+                                         kAxisNameReach * h);
             // A name that has to move keeps a gap from the text it moves
             // beside, so that it does not read as part of it ("0.50y").
             if (d.x || d.y) {
@@ -215,7 +228,7 @@ void CPemroView::PlaceHeldAxisNames() {
                 const CRect& f = m_rcFigureFrame;
                 const CRect frame(f.left - g, f.top - g, f.right + g, f.bottom + g);
                 const CPoint e = labels::NearestFreeShift(spaced, m_aFigureBoxes, frame,
-                                                          std::max(2, h / 4), 5 * h);
+                                                          std::max(2, h / 4), kAxisNameReach * h);
                 if (e.x || e.y) d = e;
             }
             if (name.anchored)

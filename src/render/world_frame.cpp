@@ -37,6 +37,10 @@ BOOL CPemroView::HitTestGraphRegion(int kind) const {
     const int c = m_nBaseCharHeight;
     switch (kind) {
     case 0:
+        // Zoomed, the figure in view fills the window: a click anywhere in
+        // it is in the figure's window, its range boxes above the box too.
+        if (m_bZoom && !m_bPrintMode && m_nClipTop < m_nGraphTop && m_nGraphBottom < m_nClipBottom)
+            return NoteClickMet(IsFigureBandVisible());
         return NoteClickMet(m_nGraphLeft - c < cx && cx < m_nGraphRight + 2 * c &&
                             m_nGraphTop - 2 * c < cy && cy < m_nGraphBottom + 2 * c &&
                             IsFigureBandVisible());
