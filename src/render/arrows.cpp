@@ -64,7 +64,10 @@ void DrawArrowWith(CPemroView* v, LineFn line, const HeadStroke* fill, CDC* pDC,
         // keeps clear of the figure's text now.
         CPoint at(ToPixel(x + dx), ToPixel(y + dy));
         if (!name && !text.empty()) at = v->ClearOfFigureText(pDC, at.x, at.y, text);
-        v->DrawString(pDC, at.x, at.y, text, colour);
+        if (!name && !v->m_aArrowLabelGrounds.empty())
+            v->DrawStringOnPlate(pDC, at.x, at.y, text, colour, v->m_aArrowLabelGrounds);
+        else
+            v->DrawString(pDC, at.x, at.y, text, colour);
         if (name) v->EndAxisName();
     };
     label(x1, y1, label1);

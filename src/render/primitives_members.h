@@ -58,6 +58,14 @@
     void DrawString(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     // The same written at once, on the box just drawn for it (a range glyph).
     void DrawStringOnBox(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
+    // The same on a plate of its ground, a pixel or two wider than its ink,
+    // for a caption inside a dense mesh: the plate takes the colour among
+    // `grounds` that shows most about the caption, and none if none shows.
+    void DrawStringOnPlate(CDC* pDC, int x, int y, const CString& text, COLORREF colour,
+                           const std::vector<COLORREF>& grounds);
+    // Grounds the labels of arrows drawn now stand on (DrawStringOnPlate);
+    // empty: they are written as DrawString writes them.
+    std::vector<COLORREF> m_aArrowLabelGrounds;
     void DrawStringSmall(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     void DrawStringHalf(CDC* pDC, int x, int y, const CString& text, COLORREF colour);
     // A button's caption in its box of inner width w, as DrawStringSmall

@@ -53,6 +53,24 @@ void DrawPlainString(CPemroView* v, StringSize size, CDC* pDC, int x, int y, con
     v->m_lfCurrent.lfWidth = w0;
 }
 
+// A plate reaches this far past a caption's ink: two pixels keep the lines
+// about it clear of its strokes.
+constexpr int kPlateMargin = 2;
+
+// The ground among `grounds` that shows most in the plate's box, in the
+// gaps the lines there leave; none when no ground shows (the caption stands
+// off the figure's ground).
+COLORREF PlateGround(const CDC& dc, const CRect& plate, const std::vector<COLORREF>& grounds) {
+    std::vector<int> count(grounds.size(), 0);
+    for (int y = plate.top; y < plate.bottom; ++y)
+        for (int x = plate.left; x < plate.right; ++x) {
+            const auto at = std::find(grounds.begin(), grounds.end(), dc.GetPixel(x, y));
+            if (at != grounds.end()) ++count[size_t(at - grounds.begin())];
+        }
+    const size_t best = size_t(std::max_element(count.begin(), count.end()) - count.begin());
+    return count[best] > 0 ? grounds[best] : CLR_INVALID;
+}
+
 } // namespace
 
 LOGFONT CPemroView::PlainStringFont(BOOL bSmall, int nZoom) const {
@@ -68,6 +86,24 @@ void CPemroView::DrawString(CDC* pDC, int x, int y, const CString& text, COLORRE
 
 void CPemroView::DrawStringOnBox(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {
     DrawPlainString(this, StringSize::Zoomed, pDC, x, y, text, colour, StringGround::Box);
+}
+
+void CPemroView::DrawStringOnPlate(CDC* pDC, int x, int y, const CString& text, COLORREF colour,
+                                   const std::vector<COLORREF>& grounds) {
+    if (IsFigureBandVisible() && !text.empty() && !grounds.empty() && !pDC->IsDrawingDiscarded()) {
+        CRect ink;
+        {
+            const CFontSelect font(pDC, PlainStringFont(FALSE, m_nLabelZoom));
+            ink = pDC->GetTextInk(text);
+        }
+        ink.OffsetRect(x, y);
+        const CRect plate(ink.left - kPlateMargin, ink.top - kPlateMargin, ink.right + kPlateMargin,
+                          ink.bottom + kPlateMargin);
+        const COLORREF ground = ink.IsRectEmpty() ? CLR_INVALID : PlateGround(*pDC, plate, grounds);
+        if (ground != CLR_INVALID)
+            FillRectPx(pDC, plate.left, plate.top, plate.right, plate.bottom, ground);
+    }
+    DrawString(pDC, x, y, text, colour);
 }
 
 void CPemroView::DrawStringSmall(CDC* pDC, int x, int y, const CString& text, COLORREF colour) {

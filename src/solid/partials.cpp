@@ -18,6 +18,8 @@ constexpr int kMaxCurvePoints = 2000;
 // Cells of the mean-value integrals.
 constexpr int kMeanCells = 60;
 constexpr int kQuadricForm = 1;
+// The caption's left from the box's corner: its plate starts past the edge.
+constexpr int kCaptionIndent = 4;
 
 } // namespace
 
@@ -113,7 +115,10 @@ void CPemroView::DrawMeanCalculus2(CDC* pDC) {
     int sx = 0, sy = 0;
     if (IsFigureBandVisible() && ProjectPoint3D(cx, cy, m_dZMin, &sx, &sy)) {
         const int height = std::abs(PlainStringFont(FALSE, m_nLabelZoom).lfHeight);
-        DrawString(pDC, sx, sy - height - 2, Gbk(u8"重积分中值定理"), m_crCurveSetting);
+        // It stands on the solid's side, whose lines have its colour: on a
+        // plate of the floor, clear of the box's edge rising from the corner.
+        DrawStringOnPlate(pDC, sx + kCaptionIndent, sy - height - 2, Gbk(u8"重积分中值定理"),
+                          m_crCurveSetting, SceneStageColours());
     }
     const double integral =
         ComputeRegionIntegral(kMeanCells, kMeanCells, x1, x2, y1, y2, m_nSurfaceUpper, kQuadricForm,

@@ -73,6 +73,9 @@ private:
     int m_arrangement;
 };
 
+// The back and left walls, lighter than the floor by these steps.
+constexpr int kBackWallLight = 5, kLeftWallLight = 10;
+
 COLORREF Lightened(COLORREF c, int n) {
     return RGB(solid::LightenChannel(GetRValue(c), n), solid::LightenChannel(GetGValue(c), n),
                solid::LightenChannel(GetBValue(c), n));
@@ -250,15 +253,20 @@ void PaintWall(CPemroView& v, CDC* pDC, int x0, int top, int bottom, const std::
 
 } // namespace
 
+std::vector<COLORREF> CPemroView::SceneStageColours() const {
+    return {m_crGround, Lightened(m_crGround, kBackWallLight),
+            Lightened(m_crGround, kLeftWallLight)};
+}
+
 void CPemroView::DrawStageFills(CDC* pDC) {
     const int L = m_nFigureLeft, T = m_nFigureTop, R = m_nFigureRight, B = m_nFigureBottom;
     const int X0 = m_nProjOriginX, Y0 = m_nProjOriginY, ch = m_nBaseCharHeight;
     const double k = m_dObliqueFactor;
     FillRectGradientPx(pDC, L - 7 * ch / 4, T - ch, R + 2 * ch, B + 2 * ch, m_crLeftFrame,
                        m_crRightFrame);
-    FillRectPx(pDC, X0, T, R, Y0, Lightened(m_crGround, 5));
+    FillRectPx(pDC, X0, T, R, Y0, Lightened(m_crGround, kBackWallLight));
     // The left wall, one column a pixel, sheared down with the receding x.
-    const COLORREF wall = Lightened(m_crGround, 10);
+    const COLORREF wall = Lightened(m_crGround, kLeftWallLight);
     // A one-pixel line drawn upward over 3 pixels or more is two pixels
     // wide with both ends: the columns xi-1..xi from the top row - 1 to the
     // bottom row. Filled as such, since the wall has hundreds of them.

@@ -31,6 +31,8 @@
     void DrawSceneStage(CDC* pDC);
     // The stage's fills and box, without its buttons.
     void DrawStageFills(CDC* pDC);
+    // The floor's and the walls' colours, where a caption may stand.
+    std::vector<COLORREF> SceneStageColours() const;
     // The right edge of the range boxes over the scene, in the page's font.
     int SceneRangeBoxesRight() const;
     // Where "恢复" stands: left of the range boxes, its frame clear of them

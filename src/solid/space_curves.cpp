@@ -220,8 +220,12 @@ void CPemroView::DrawCylinder(CDC* pDC, int plane, int normalise) {
             A = {m_dXMax - p * m_dXSpan, m_dYMin, m_dZMax - 0.5 * m_dZSpan};
         else
             A = {m_dXMin, m_dYMax - p * m_dYSpan, m_dZMax - 0.5 * m_dZSpan};
+        // The direction's name stands among the cylinder's element lines,
+        // which a dense mesh runs close: on a plate of the wall behind it.
+        m_aArrowLabelGrounds = SceneStageColours();
         DrawArrow3D(pDC, A.x, A.y, A.z, A.x + gen.x, A.y + gen.y, A.z + gen.z, 1, "", "(P,Q,R)",
                     m_crDefaultFill);
+        m_aArrowLabelGrounds.clear();
     }
     struct Button {
         int offset;
