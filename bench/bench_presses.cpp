@@ -318,6 +318,12 @@ int RunPressReport(int slowest, const std::string& pages) {
                                [](const PressTime& t) { return t.label == kNewWindow; }),
                 times.end());
     std::sort(times.begin(), times.end(), slower);
+    // The slowest first screens, also listed on their own.
+    std::vector<PressTime> openings;
+    for (const PressTime& t : times)
+        if (t.press == 0 && openings.size() < size_t(slowest)) openings.push_back(t);
+    openings = MedianOfThree(openings, kWidth, kHeight);
+    std::sort(openings.begin(), openings.end(), slower);
     size_t presses = 0, over = 0;
     for (const PressTime& t : times)
         presses += t.press > 0, over += t.press > 0 && t.ms > 8.6 * base;
@@ -345,5 +351,7 @@ int RunPressReport(int slowest, const std::string& pages) {
     std::sort(windows.begin(), windows.end(), slower);
     std::printf("\npages opened in a new window (ratio target 16x)\n");
     PrintRows(windows, base);
+    std::printf("\nfirst screens from the menu (ratio target 4.3x)\n");
+    PrintRows(openings, base);
     return 0;
 }
