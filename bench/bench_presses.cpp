@@ -81,6 +81,20 @@ std::unique_ptr<CPemroView> OpenFromMenu(const TopicRow& row, int w, int h, doub
     return view;
 }
 
+// A page opened in a new window: the view built, sized and sent the menu
+// command, its first screen drawn, all timed from the view's construction.
+void OpenInNewWindow(const TopicRow& row, int w, int h, double* ms, int* passes) {
+    if (::chdir(PEMRO_RUN_DIR) != 0) return;
+    const double t = CpuMs();
+    auto view = std::make_unique<CPemroView>();
+    view->ResizeClient(w, h);
+    view->OnCommand(row.id);
+    *passes = view->RenderPending();
+    *ms = CpuMs() - t;
+    int calls = 0;
+    Finish(*view, &calls);
+}
+
 struct Button {
     std::string label; // GBK
     int nth;           // the nth so labelled
@@ -146,11 +160,16 @@ void TimeButton(const TopicRow& row, const Button& b, int w, int h, std::vector<
     }
 }
 
+const char kNewWindow[] = "(new window)";
+
 void WalkPage(const TopicRow& row, int w, int h, std::vector<PressTime>* out) {
     PressTime first{PageName(row), "(first screen)", 0, 0, w, h};
     auto v = OpenFromMenu(row, w, h, &first.ms, &first.passes);
     if (!v) return;
     out->push_back(first);
+    PressTime fresh{PageName(row), kNewWindow, 0, 0, w, h};
+    OpenInNewWindow(row, w, h, &fresh.ms, &fresh.passes);
+    out->push_back(fresh);
     for (const Button& b : ButtonsOf(*v, w, h)) TimeButton(row, b, w, h, out);
 }
 
@@ -227,7 +246,10 @@ std::vector<PressTime> MedianOfThree(const std::vector<PressTime>& rows, int w, 
                 std::vector<PressTime> again;
                 if (t.press == 0) {
                     PressTime first{t.page, t.label, 0, 0, w, h};
-                    OpenFromMenu(*row, w, h, &first.ms, &first.passes);
+                    if (t.label == kNewWindow)
+                        OpenInNewWindow(*row, w, h, &first.ms, &first.passes);
+                    else
+                        OpenFromMenu(*row, w, h, &first.ms, &first.passes);
                     again.push_back(first);
                 } else {
                     auto v = OpenFromMenu(*row, w, h);
@@ -288,7 +310,20 @@ int RunPressReport(int slowest, const std::string& pages) {
     }
     std::fprintf(stderr, "\n");
     const auto slower = [](const PressTime& a, const PressTime& b) { return a.ms > b.ms; };
+    // New windows have their own target and list.
+    std::vector<PressTime> windows;
+    for (const PressTime& t : times)
+        if (t.label == kNewWindow) windows.push_back(t);
+    times.erase(std::remove_if(times.begin(), times.end(),
+                               [](const PressTime& t) { return t.label == kNewWindow; }),
+                times.end());
     std::sort(times.begin(), times.end(), slower);
+    // The slowest first screens, also listed on their own.
+    std::vector<PressTime> openings;
+    for (const PressTime& t : times)
+        if (t.press == 0 && openings.size() < size_t(slowest)) openings.push_back(t);
+    openings = MedianOfThree(openings, kWidth, kHeight);
+    std::sort(openings.begin(), openings.end(), slower);
     size_t presses = 0, over = 0;
     for (const PressTime& t : times)
         presses += t.press > 0, over += t.press > 0 && t.ms > 8.6 * base;
@@ -310,5 +345,13 @@ int RunPressReport(int slowest, const std::string& pages) {
     if (wide.size() > size_t(slowest)) wide.resize(slowest);
     std::printf("\nthe same buttons at 2560x1440 (ratio target 13.5x)\n");
     PrintRows(wide, base);
+    std::sort(windows.begin(), windows.end(), slower);
+    if (windows.size() > size_t(slowest)) windows.resize(slowest);
+    windows = MedianOfThree(windows, kWidth, kHeight);
+    std::sort(windows.begin(), windows.end(), slower);
+    std::printf("\npages opened in a new window (ratio target 16x)\n");
+    PrintRows(windows, base);
+    std::printf("\nfirst screens from the menu (ratio target 4.3x)\n");
+    PrintRows(openings, base);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -164,6 +165,37 @@ TEST(DrawingCaches, EveryPatternBackgroundIsPixelIdentical) {
             plain = DrawPage("230", -1, pattern);
         }
         EXPECT_EQ(DifferingPixels(plain, DrawPage("230", -1, pattern)), 0) << pattern;
+    }
+}
+
+// Windows open side by side share the patterns they paint: each shows its
+// own setting, also after the other painted another one.
+TEST(DrawingCaches, WindowsSideBySideKeepTheirOwnPattern) {
+    InRunDir runDir;
+    QImage plain[2];
+    {
+        PlainDrawing off;
+        plain[0] = DrawPage("230", -1, 3), plain[1] = DrawPage("230", -1, 5);
+    }
+    std::unique_ptr<CPemroView> views[2];
+    for (int i = 0; i < 2; ++i) {
+        views[i] = MakeView();
+        views[i]->ResetTopic(-1);
+        views[i]->m_strTopicCode = "230";
+        views[i]->m_nBackgroundMode = -1;
+        views[i]->m_nBackgroundPattern = i == 0 ? 3 : 5;
+        views[i]->ResizeClient(kPageWidth, kPageHeight);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2; ++i) {
+            views[i]->Invalidate();
+            views[i]->RenderPending();
+        }
+    for (int i = 0; i < 2; ++i) {
+        const CRect strip(0, kPageHeight - 90, kPageWidth, kPageHeight);
+        views[i]->InvalidateRect(&strip);
+        views[i]->RenderPending();
+        EXPECT_EQ(DifferingPixels(plain[i], views[i]->BackingImage()), 0) << i;
     }
 }
 

@@ -11,10 +11,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <list>
 
 namespace {
 
@@ -34,6 +37,25 @@ constexpr int kPatternCell = 4;
 constexpr int kPatternBandCells = 1024;
 // Larger boxes (printer pages) are computed each time rather than kept.
 constexpr long long kMaxCachedPatternPixels = 4096LL * 4096LL;
+// Patterns kept for the windows of the process: a window of another size
+// beside the first keeps its own.
+constexpr size_t kKeptPatterns = 4;
+
+// A pattern as painted over one box in one setting (the key: the box in page
+// coordinates and everything the pattern is computed from), and for each of
+// its rows the first of the equal rows it belongs to.
+struct KeptPattern {
+    std::array<int, 9> key{};
+    CBitmap bitmap;
+    std::vector<int> rows;
+};
+
+// The most recently used first. The pattern depends on the key alone, so a
+// new window of a size shown before copies it without painting it again.
+std::list<KeptPattern>& KeptPatterns() {
+    static std::list<KeptPattern> kept;
+    return kept;
+}
 // The first line of the page lies this far down.
 constexpr int kFirstLineY = 10;
 // The family heading is written while the top of the page is in view.
@@ -243,19 +265,15 @@ void CPemroView::PaintPatternBackground(CDC* pDC) {
 }
 
 void CPemroView::PaintPatternBackgroundCached(CDC* pDC) {
-    // The box in page coordinates and everything the pattern is computed
-    // from; the last field tells a stored key from none.
-    const int key[10] = {m_nClipLeft,
-                         m_nClipTop,
-                         m_nClipRight,
-                         m_nClipBottom,
-                         m_nBoxWidth,
-                         m_nBoxHeight,
-                         m_nBackgroundPattern,
-                         m_nBrightness,
-                         int(RGB(m_anSplitRgb[0], m_anSplitRgb[1], m_anSplitRgb[2])),
-                         1};
-    static_assert(sizeof key == sizeof m_anPatternKey, "one key field per stored field");
+    const std::array<int, 9> key = {m_nClipLeft,
+                                    m_nClipTop,
+                                    m_nClipRight,
+                                    m_nClipBottom,
+                                    m_nBoxWidth,
+                                    m_nBoxHeight,
+                                    m_nBackgroundPattern,
+                                    m_nBrightness,
+                                    int(RGB(m_anSplitRgb[0], m_anSplitRgb[1], m_anSplitRgb[2]))};
     const long long width = (long long)m_nClipRight - m_nClipLeft;
     const long long height = (long long)m_nClipBottom - m_nClipTop;
     if (!DrawingCachesEnabled() || pDC->IsPrinting() || width <= 0 || height <= 0 ||
@@ -263,33 +281,49 @@ void CPemroView::PaintPatternBackgroundCached(CDC* pDC) {
         PaintPatternBackground(pDC);
         return;
     }
-    const bool upToDate = std::equal(key, key + 10, m_anPatternKey);
-    if (!upToDate) {
-        std::fill(m_anPatternKey, m_anPatternKey + 10, 0);
-        if (!m_bmpPattern.CreateBitmap(int(width), int(height))) {
+    std::list<KeptPattern>& kept = KeptPatterns();
+    auto it = std::find_if(kept.begin(), kept.end(),
+                           [&key](const KeptPattern& p) { return p.key == key; });
+    const bool upToDate = it != kept.end();
+    if (upToDate) {
+        kept.splice(kept.begin(), kept, it);
+    } else {
+        // The least recently used goes first, and all past the pixel bound.
+        while (kept.size() >= kKeptPatterns) kept.pop_back();
+        long long pixels = width * height;
+        for (auto p = kept.begin(); p != kept.end();) {
+            const CSize size = p->bitmap.GetSize();
+            pixels += (long long)size.cx * size.cy;
+            p = pixels > kMaxCachedPatternPixels ? kept.erase(p) : std::next(p);
+        }
+        kept.emplace_front();
+        if (!kept.front().bitmap.CreateBitmap(int(width), int(height))) {
+            kept.pop_front();
             PaintPatternBackground(pDC);
             return;
         }
     }
+    KeptPattern& pattern = kept.front();
     // Page coordinates on the bitmap: its top-left is the box's.
-    CDC memDC(&m_bmpPattern);
+    CDC memDC(&pattern.bitmap);
     memDC.SetViewportOrg(-m_nClipLeft, -m_nClipTop);
     if (!upToDate) {
         PaintPatternBackground(&memDC);
-        std::copy(key, key + 10, m_anPatternKey);
+        pattern.key = key;
         // The pattern's bands are rows of cells: each band is copied from
         // its first row.
-        const QImage& image = *m_bmpPattern.Surface();
+        const QImage& image = *pattern.bitmap.Surface();
         const std::size_t bytes = std::size_t(width) * 4;
-        m_anPatternRows.resize(std::size_t(height));
+        std::vector<int>& rows = pattern.rows;
+        rows.resize(std::size_t(height));
         for (int i = 0; i < int(height); ++i)
-            m_anPatternRows[std::size_t(i)] =
+            rows[std::size_t(i)] =
                 i > 0 && std::memcmp(image.constScanLine(i), image.constScanLine(i - 1), bytes) == 0
-                    ? m_anPatternRows[std::size_t(i) - 1]
+                    ? rows[std::size_t(i) - 1]
                     : i;
     }
     pDC->BitBltRows(m_nClipLeft, m_nClipTop, int(width), int(height), &memDC, m_nClipLeft,
-                    m_nClipTop, m_anPatternRows.data(), int(m_anPatternRows.size()));
+                    m_nClipTop, pattern.rows.data(), int(pattern.rows.size()));
 }
 
 void CPemroView::ResetRegionRect() {

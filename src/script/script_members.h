@@ -12,13 +12,10 @@
     // page's text written before it is painted over, none is written after.
     void BeginZoomedFigure(CDC* pDC);
     void PaintPatternBackground(CDC* pDC);
-    // The pattern is the same in every pass over the same box and setting:
-    // computed once into m_bmpPattern, then copied.
+    // The pattern is the same in every pass over the same box and setting,
+    // in every window: computed once into a bitmap the windows share, then
+    // copied.
     void PaintPatternBackgroundCached(CDC* pDC);
-    CBitmap m_bmpPattern;
-    // For each row of m_bmpPattern the first of the equal rows it belongs to.
-    std::vector<int> m_anPatternRows;
-    int m_anPatternKey[10] = {}; // what m_bmpPattern shows (PatternKey)
     void ResetPassFields();
     void ResetRegionRect(); // inside the world range by a twentieth of it
     void DrawFamilyHeading(CDC* pDC);
