@@ -25,8 +25,9 @@ PRESS_TABLE(VesselPresses, ThePumpingPicturesLevelsAndWall) {
         {"347", "", "rgb@1.8,1.5434", "0,255,255", "py: the wall's rim at C, r(C) 1.4337"},
         {"347", "", "rgb@0.5,1", "250,255,0", "py: the level B up to the wall at 0.7533"},
         {"347", "", "rgb@0.2,1.4", "0,255,255", "py: the level C up to the wall at 0.3663"},
-        {"347", "", "rgb@0.8,0.5936;;at@1.65,0.6296;;%=A(h)", "250,255,0;;A(h);;250,255,0",
-         "py: the surface, 13 rings higher, A(h) 0.02 of the span above it"},
+        {"347", "", "rgb@0.8,0.5936;;at@1.65,0.8105;;%=A(h)", "250,255,0;;A(h);;250,255,0",
+         "py: the surface, 13 rings higher; A(h) above its disc, whose top is 0.1 · r(0.5936) = "
+         "0.0669 higher: its 28 px line (the picture) and 2 px over it, at 200 px a unit"},
         {"347", "", "rgb@0.8,0.55", "!250,255,0", "py: none between them"},
         {"347", "", "rgb@1.17,0.504", "250,255,0", "py: the line runs on to the wall at 1.2088"},
         {"347", "", "rgb@1.3,0.504", "!250,255,0", "py: not inside the vessel"},

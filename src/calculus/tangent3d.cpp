@@ -2,6 +2,7 @@
 // of a surface at a picked point, and level curves with the gradient.
 #include "view/view.h"
 
+#include "calculus/floor_prompt.h"
 #include "catalog/math/plane_curves.h"
 #include "platform/real_steps.h"
 #include "platform/text_codec.h"
@@ -313,8 +314,6 @@ void CPemroView::DrawTangentPlanePatch(CDC* pDC) {
     const double x0 = m_dX0 = m_dCursorX, y0 = m_dY0 = m_dCursorY;
     // Drawn with the scene under it, not over a scene the pass leaves.
     if (HitTestGraphRegion(1) && IsFigureRedrawn()) {
-        DrawText3D(pDC, m_dXMin, m_dYMin + 0.05 * m_dYSpan, m_dZMax - 0.05 * m_dZSpan,
-                   Gbk(u8"底面上选点"), m_crCurveSetting);
         const auto f = [&](double x, double y) { return EvalSurfaceF(x, y, m_nSurfaceUpper); };
         const auto g = [&](double x, double y) { return EvalSurfaceG(x, y, kQuadricForm); };
         const double z0 = m_dZ0 = f(x0, y0);
@@ -393,6 +392,7 @@ void CPemroView::DrawTangentPlanePatch(CDC* pDC) {
         DrawDotProjected(pDC, x0, y0, z0, 3, 3, m_crFirstDerivative, m_crFirstDerivative);
         DrawArrow3D(pDC, x0, y0, z0, x0 - 0.2 * fx * m_dZSpan, y0 - 0.2 * fy * m_dZSpan,
                     z0 + 0.2 * m_dZSpan, 1, "", "n", RGB(0, 0, 255));
+        calculus::DrawFloorPrompt(*this, pDC, Gbk(u8"底面上选点"));
     }
     std::copy(saved, saved + 6, m_adCoefSurfF);
 }

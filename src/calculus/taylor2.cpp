@@ -1,6 +1,7 @@
 // Taylor polynomials of two variables: the polynomial of degree n about the
 // origin or a picked point as a small solid against the surface, and the
 // quadratic approximation with a factor on its mixed term.
+#include "calculus/floor_prompt.h"
 #include "catalog/surface_pass.h"
 #include "view/view.h"
 
@@ -8,7 +9,6 @@
 #include "script/script_args.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -26,36 +26,6 @@ constexpr int kTaylorForm = 0;
 constexpr int kQuadraticForm = 22;
 constexpr int kHiddenForm = -1;
 constexpr int kCaptionGap = 12;
-// Pixels between the tick values under the box and the prompt below them.
-constexpr int kPromptGap = 3;
-
-// "Pick a point on the floor" stands in the frame under the box's front
-// edge, below the y tick values, where neither the surface nor its shadow
-// on the floor reaches; in small type where the full size leaves the frame,
-// and on the floor's front corner, after the surface, where neither fits.
-void DrawFloorPrompt(CPemroView& v, CDC* pDC) {
-    const CString text = Gbk(u8"在底面上选一点");
-    const int Eb = v.m_nFontStep + v.m_nBaseCharHeight;
-    const int valueHeight = (v.m_nLabelZoom + 3) * Eb / 5; // the tick values' font
-    const int frameBottom = v.m_nFigureBottom + 2 * v.m_nBaseCharHeight;
-    double x = v.m_dXMax, y = v.m_dYMin, z = v.m_dZMin - v.m_dZSpan / 15;
-    v.ArrangeAxes3D(&x, &y, &z);
-    int sx = 0, sy = 0;
-    if (pDC && v.ProjectPoint3D(x, y, z, &sx, &sy)) {
-        const int top = sy + valueHeight + kPromptGap;
-        for (const BOOL small : {FALSE, TRUE}) {
-            const int height = std::abs(v.PlainStringFont(small, v.m_nLabelZoom).lfHeight);
-            if (top + height > frameBottom - 1) continue;
-            if (small)
-                v.DrawStringSmall(pDC, v.m_nFigureLeft, top, text, v.m_crCurveSetting);
-            else
-                v.DrawString(pDC, v.m_nFigureLeft, top, text, v.m_crCurveSetting);
-            return;
-        }
-    }
-    // Written after the surface, whose shadow on the floor would cover it.
-    v.DrawText3D(pDC, v.m_dXMax, v.m_dYMin, v.m_dZMin + 0.1 * v.m_dZSpan, text, v.m_crCurveSetting);
-}
 
 } // namespace
 
@@ -85,7 +55,7 @@ void CPemroView::DrawSeries2(CDC* pDC, int nButtons) {
         DrawTaylorSolid2(pDC, nButtons);
     else
         DrawQuadraticApprox(pDC);
-    if (m_nSubDemo != kMaclaurin) DrawFloorPrompt(*this, pDC);
+    if (m_nSubDemo != kMaclaurin) calculus::DrawFloorPrompt(*this, pDC, Gbk(u8"在底面上选一点"));
 }
 
 void CPemroView::DrawTaylorSolid2(CDC* pDC, int nButtons) {

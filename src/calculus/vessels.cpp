@@ -371,7 +371,11 @@ void CPemroView::DrawPumpingPicture(CDC* pDC, double cx) {
                        [&](double v) { DrawVesselRing(pDC, cx, v, m_crSection); });
     DrawVesselSurface(pDC, cx, y);
     DrawVesselLevel(pDC, cx, y, m_crFirstDerivative);
-    DrawStringWorld(pDC, m_dXMin + 0.55 * m_dXSpan, y + 0.02 * YSpan, "A(h)", m_crFirstDerivative);
+    // A(h) stands above the surface's disc: the disc's edge would run
+    // through it wherever a y range makes the disc thin.
+    const double perPixel = m_nPlotHeight > 0 ? YSpan / m_nPlotHeight : 0;
+    const double lift = 0.1 * VesselRadiusAt(y) + (PlainExtent(pDC, "A(h)").cy + 2) * perPixel;
+    DrawStringWorld(pDC, m_dXMin + 0.55 * m_dXSpan, y + lift, "A(h)", m_crFirstDerivative);
     const double rb = VesselRadiusAt(B);
     DrawArcWorld(pDC, cx, B, rb, 0.1 * rb, 0.0, kRimTo, m_crFirstDerivative);
     DrawVesselWall(pDC, cx, m_dIntervalA, C, m_crCurveSetting);

@@ -328,33 +328,40 @@ void CPemroView::DrawOdeSystem(CDC* pDC) {
             DrawString(pDC, L + ch / 2, T + 2 * (ch + fs), m_strFormulaG, curve);
         }
     }
-    calculus::FrameMarginForColumn(
-        *this, pDC, R - 20, {u8"相平面", u8"取消", u8"p增大", u8"p减小", u8"q增大", u8"q减小"});
-    if (TextButton(pDC, R - 20, T, Gbk(u8"相平面")))
-        m_bPhasePlane = m_bSavedPhasePlane = TRUE, m_bLoadScriptSettings = FALSE;
-    if (TextButton(pDC, R - 20, T + 24, Gbk(u8"取消")))
-        m_bPhasePlane = m_bSavedPhasePlane = FALSE, m_bLoadScriptSettings = FALSE;
-
-    const char* title = nullptr;
-    if (upper == 0 && lower == 0) {
-        title = u8"微分方程y″+py′+qy=f(x)";
-        const double ry = m_dYMax - 0.12 * ys;
-        DrawLabelValue(pDC, m_dXMin + 0.2 * xs, ry, "p=", 4, m_dOdeP, m_crDefaultPen);
-        DrawLabelValue(pDC, m_dXMin + 0.6 * xs, ry, "q=", 4, m_dOdeQ, m_crDefaultPen);
+    // The column acts here, before the curves that its state draws, and is
+    // drawn again over them at the end (a hit answers once).
+    const bool steps = upper == 0 && lower == 0;
+    const auto buttons = [&] {
+        calculus::FrameMarginForColumn(
+            *this, pDC, R - 20, {u8"相平面", u8"取消", u8"p增大", u8"p减小", u8"q增大", u8"q减小"});
+        if (TextButton(pDC, R - 20, T, Gbk(u8"相平面")))
+            m_bPhasePlane = m_bSavedPhasePlane = TRUE, m_bLoadScriptSettings = FALSE;
+        if (TextButton(pDC, R - 20, T + 24, Gbk(u8"取消")))
+            m_bPhasePlane = m_bSavedPhasePlane = FALSE, m_bLoadScriptSettings = FALSE;
+        if (!steps) return;
         struct {
             const char* label;
             double* field;
             double sign;
-        } const buttons[] = {{u8"p增大", &m_dSavedOdeP, 1},
-                             {u8"p减小", &m_dSavedOdeP, -1},
-                             {u8"q增大", &m_dSavedOdeQ, 1},
-                             {u8"q减小", &m_dSavedOdeQ, -1}};
+        } const rows[] = {{u8"p增大", &m_dSavedOdeP, 1},
+                          {u8"p减小", &m_dSavedOdeP, -1},
+                          {u8"q增大", &m_dSavedOdeQ, 1},
+                          {u8"q减小", &m_dSavedOdeQ, -1}};
         const int offsets[] = {48, 70, 94, 118};
         for (int i = 0; i < 4; ++i)
-            if (TextButton(pDC, R - 20, T + offsets[i], Gbk(buttons[i].label))) {
-                *buttons[i].field += buttons[i].sign * m_dParamStep;
+            if (TextButton(pDC, R - 20, T + offsets[i], Gbk(rows[i].label))) {
+                *rows[i].field += rows[i].sign * m_dParamStep;
                 m_bLoadScriptSettings = FALSE;
             }
+    };
+    buttons();
+
+    const char* title = nullptr;
+    if (steps) {
+        title = u8"微分方程y″+py′+qy=f(x)";
+        const double ry = m_dYMax - 0.12 * ys;
+        DrawLabelValue(pDC, m_dXMin + 0.2 * xs, ry, "p=", 4, m_dOdeP, m_crDefaultPen);
+        DrawLabelValue(pDC, m_dXMin + 0.6 * xs, ry, "q=", 4, m_dOdeQ, m_crDefaultPen);
     } else if (upper == 0) {
         title = u8"微分方程y″=f(x,y,y′)";
     } else if (upper < 20) {
@@ -399,4 +406,5 @@ void CPemroView::DrawOdeSystem(CDC* pDC) {
         }
         if (dir > 0 && phase) DrawDotWorld(pDC, y, z, 3, 3, second, curve);
     }
+    buttons();
 }
