@@ -343,7 +343,8 @@ PRESS_TABLE(AsymmetricScriptPresses, ThePowerMethodOfAnUnsymmetricTwoByTwo) {
 // rays in (0, 150, 255), the one along −x at (−0.1, −0.25, −0.4125).
 PRESS_TABLE(AsymmetricScriptPresses, TheTangentPlaneAwayFromTheSaddlePoint) {
     Run({
-        {"310", "^0.5,-0.25,-2.5", "rgb3@0,-0.5,0.6875;;at3@1.5,-1.8,-3.2778", "0,0,255;;底面上选点",
+        {"310", "^0.5,-0.25,-2.5", "rgb3@0,-0.5,0.6875;;at3@1.5,-1.8,-3.2778",
+         "0,0,255;;底面上选点",
          "hand: the normal's middle; the prompt under the box at the figure's left, where 317 "
          "writes its own (a box of the same size here): 0.3 in y left of the front corner, 28 px "
          "below z min − Dz/15: z = −2.5 − 1/3 − 28 · 5/315"},
