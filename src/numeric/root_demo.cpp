@@ -121,7 +121,16 @@ void CPemroView::DrawRoot(CDC* pDC, int method) {
         const char* title = method != kNewton     ? kTitles[method]
                             : m_nDemoOption2 == 1 ? u8"牛顿迭代法按重根"
                                                   : u8"牛顿迭代法按单根";
-        DrawStringWorld(pDC, m_dXMin + 0.2 * xs, m_dYMin + 0.22 * ys, Gbk(title), btn);
+        // A shifted y range brings the x axis into the title's row: the
+        // title then stands just above the axis, or below it at the top.
+        double top = m_dYMin + 0.22 * ys;
+        const double perPixel = m_nPlotHeight > 0 ? ys / m_nPlotHeight : 0;
+        const double height = (PlainExtent(pDC, Gbk(title)).cy + 2) * perPixel;
+        if (top - height <= 3 * perPixel && 0 <= top + 2 * perPixel) {
+            top = height + 3 * perPixel;
+            if (top > m_dYMax) top = -2 * perPixel;
+        }
+        DrawStringWorld(pDC, m_dXMin + 0.2 * xs, top, Gbk(title), btn);
     }
     DrawLabelNumber(pDC, 0, m_dXMin + 0.6 * xs, m_dYMax - 0.9 * ys, Gbk(u8"ε="), 6, eps,
                     kTablePalette);
