@@ -217,8 +217,14 @@ void CPemroView::DrawEpsilonBox(CDC* pDC, const LimitApproach& ap, double dl, do
     };
     // A narrow box puts the right mark after the left one rather than over
     // it, and at the plot's right edge the left mark gives way to the left.
+    // Where the plot's left edge pushes the left mark over the line up from
+    // l or r, which would strike it through, both marks stand right of the box.
     const auto markPair = [&](int leftX, const CString& left, int rightX, const CString& right) {
         const int gap = 3, leftW = int(PlainExtent(pDC, left).cx);
+        const auto overLine = [&](int x) {
+            return (x <= l + w && x + leftW >= l - 1) || (x <= r + w && x + leftW >= r - 1);
+        };
+        if (leftX < m_nPlotLeft && overLine(fromLeft(leftX))) leftX = r + w + gap;
         leftX = fromLeft(leftX);
         rightX = fromRight(std::max(rightX, leftX + leftW + gap), right);
         if (rightX < leftX + leftW + gap) leftX = fromLeft(rightX - gap - leftW);
@@ -393,6 +399,8 @@ void CPemroView::DrawEpsilonX(CDC* pDC, const LimitApproach& ap) {
         const int x = std::max(m_nPlotLeft, std::min(P, m_nPlotRight - 1 - int(size.cx)));
         DrawString(pDC, x, row, "X", c);
         clear.push_back(TextBox(x, row, size));
+        // The box's side and the line down from it would strike a label.
+        clear.emplace_back(P - 2, Y - e, P + w + 1, m_nPlotBottom);
     }
     if (xl > m_dXMin && (kind == 1 || kind == 3)) {
         const int P = LimitPx(xl);
@@ -405,6 +413,7 @@ void CPemroView::DrawEpsilonX(CDC* pDC, const LimitApproach& ap) {
         const int x = right && P + wx + 2 > LimitPx(xr) ? std::max(m_nPlotLeft, P - 1 - wx) : P;
         DrawString(pDC, x, row, "-X", c);
         clear.push_back(TextBox(x, row, PlainExtent(pDC, "-X")));
+        clear.emplace_back(P - 1, Y - e, P + std::max(2, w + 1), m_nPlotBottom);
         DrawBandLabels(pDC, Y - e - 1, Y + e, LimitPx(0), clear);
     }
     if (kind == 1 || kind == 3) RedrawCurveOutsideBand(pDC, ap.a, xl);

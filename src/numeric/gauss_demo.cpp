@@ -38,7 +38,8 @@ void CPemroView::DrawGauss(CDC* pDC, int n, int m) {
     // click lies on any of its controls, not only in the plot.
     if (!m_bFullRepaint && !IsClickOnGraphControls()) return;
     DrawKeepDecimalsSelector(pDC, rows, cols, 1);
-    DrawPrecisionSelector(pDC, m_nPlotLeft - 5 * m_nBaseCharHeight / 4, m_nPlotTop);
+    const int precisionX = m_nPlotLeft - 5 * m_nBaseCharHeight / 4;
+    DrawPrecisionSelector(pDC, precisionX, m_nPlotTop);
 
     numeric::GaussInput in;
     in.a = m_adMatrixA;
@@ -52,8 +53,24 @@ void CPemroView::DrawGauss(CDC* pDC, int n, int m) {
 
     std::fill_n(m_adSolution, r.n, 0.0);
     const int last = r.n + r.q;
-    const double dx = m_dXSpan / (last + 1), dy = m_dYSpan / (r.n + 3);
-    auto cellX = [&](int j) { return m_dXMin + j * dx; };
+    // A large font's precision column reaches past the plot's left edge:
+    // the matrix starts clear of its frames.
+    double start = 0;
+    {
+        int widest = ButtonWidth(Gbk(u8"精度"));
+        for (const char* label : {u8"2 位", u8"3 位", u8"4 位", u8"5 位", u8"6 位", u8"精确"})
+            widest = std::max(widest, ButtonWidth(Gbk(label)));
+        // Where the selector puts a column that the margin cannot hold.
+        const int room = m_nPlotLeft - m_nFigureLeft - ButtonWidth(Gbk(u8"精度"));
+        const int x = precisionX >= m_nFigureLeft + 3
+                          ? precisionX
+                          : std::max(m_nFigureLeft + 3, m_nFigureLeft + room / 2);
+        const int right = x + widest + 2;
+        if (!m_bZoom && !m_bPrintMode && right + 2 > m_nPlotLeft && m_nPlotWidth > 0)
+            start = std::min(0.5, double(right + 2 - m_nPlotLeft) / m_nPlotWidth) * m_dXSpan;
+    }
+    const double dx = (m_dXSpan - start) / (last + 1), dy = m_dYSpan / (r.n + 3);
+    auto cellX = [&](int j) { return m_dXMin + start + j * dx; };
     auto rowY = [&](int i) { return m_dYMax - i * dy; };
     for (int i = 0; i < r.m; ++i)
         for (int j = 0; j <= last; ++j)

@@ -164,7 +164,11 @@ void CPemroView::LayoutGraphWindow(double topLines, int leftColumn, int widthCol
     // no more of it is ever seen, and the figures sample by the pixel: a
     // width of thousands of columns made every pass take seconds.
     const std::int64_t widest = 2 * std::max(0, m_nClipRight - m_nClipLeft);
-    const std::int64_t right = left + std::min(std::int64_t(widthColumns) * W, widest);
+    std::int64_t right = left + std::min(std::int64_t(widthColumns) * W, widest);
+    // Nor past the window's right edge, where a large font's columns would
+    // carry it (the zoom and the sheets fit the figure anew).
+    if (!m_bZoom && !m_bPrintMode && right > m_nClipRight)
+        right = std::max(left + 1, std::int64_t(m_nClipRight));
     // On paper the sheet's last eighteenth is the page number's, and the
     // figure's frame and the x axis's numbers under its box stay above it.
     const int floor = m_bPrintMode ? m_nClipBottom - (m_nClipBottom - m_nClipTop) / 18 -

@@ -510,7 +510,19 @@ BOOL CPemroView::DrawSceneButtons(CDC* pDC, double dXFrom, double dXTo, double d
     const bool captions = !m_bPrintMode && !m_bZoom;
     if (captions) DrawString(pDC, L - ch / 2 - 10, T - 5 * ch / 6, "Meshx:", RGB(0, 0, 255));
     density(&m_nMeshDivX, L - ch / 2 - 10, L - ch / 2 + 30, T);
-    if (captions) DrawString(pDC, R - 2 * ch + 30, B - ch / 4, "Meshy:", RGB(0, 0, 255));
+    if (captions) {
+        // A large font's caption would reach down into its buttons' frames:
+        // it rises to end a pixel above them.
+        const CString meshy("Meshy:");
+        CRect ink;
+        if (pDC) {
+            const CFontSelect font(pDC, PlainStringFont(FALSE, m_nLabelZoom));
+            ink = pDC->GetTextInk(meshy);
+        }
+        const int framesTop = B + ch / 2 - 2;
+        DrawString(pDC, R - 2 * ch + 30, std::min(B - ch / 4, framesTop - 1 - ink.bottom), meshy,
+                   RGB(0, 0, 255));
+    }
     density(&m_nMeshDivY, R - 2 * ch + 20, R - 2 * ch + 60, B + ch / 2);
     if (bDensity) return TRUE;
     // 12. Back to the script's own values.

@@ -93,6 +93,11 @@ void CPemroView::DrawIntervalOneSample(CDC* pDC, int kind, int n, double mu, dou
             DrawDotWorld(pDC, m_adDataX[i], m_dYMin + (i + 0.5) * rise, kDotRadius, kDotRadius,
                          m_crDefaultFill, m_crDefaultFill);
         DrawLineWorld(pDC, xbar, m_dYMin, xbar, m_dYMax, m_crCurveSetting);
+        // The y axis's name, placed after the figure, steps off the line.
+        int px = 0, top = 0, bottom = 0;
+        if (m_dXMin <= xbar && xbar <= m_dXMax && MapWorldWhole(xbar, m_dYMax, &px, &top) &&
+            MapWorldWhole(xbar, m_dYMin, &px, &bottom))
+            NoteFigureCell(CRect(px - 1, top, px + 2, bottom + 1));
         // The bar over x after its label, whose box would hide it.
         Label(v, pDC, StatsX(0.67), StatsY(0.1), u8"x=", 3, xbar);
         Small(v, pDC, StatsX(0.67), StatsY(0.07), "-", -1, 0);
