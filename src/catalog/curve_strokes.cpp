@@ -14,8 +14,18 @@ namespace catalog {
 CurveLines::CurveLines(CPemroView& v, CDC* dc, CurveStrokes* gathered)
     : m_view(v), m_pDC(dc), m_gathered(gathered) {}
 
+CurveLines::CurveLines(CPemroView& v, StrokeSet* set)
+    : m_view(v), m_pDC(nullptr), m_gathered(nullptr), m_set(set) {}
+
 // DrawLineWorldMode with the view's region type, the band known visible.
 void CurveLines::Line(double x1, double y1, double x2, double y2, COLORREF colour) {
+    if (m_set) {
+        const StrokePoint a = MapStrokePoint(m_view, x1, y1);
+        if (!a.drawn) return;
+        const StrokePoint b = MapStrokePoint(m_view, x2, y2);
+        if (b.drawn) m_set->Add({a.p, b.p, colour});
+        return;
+    }
     if (!m_gathered) {
         m_view.DrawLineWorld(m_pDC, x1, y1, x2, y2, colour);
         return;
@@ -38,15 +48,6 @@ void CurveLines::Line(double x1, double y1, double x2, double y2, COLORREF colou
 CurveChain::CurveChain(CPemroView& v, CDC* dc, CurveStrokes* gathered, COLORREF colour)
     : m_view(v), m_gathered(gathered), m_colour(colour) {
     if (!gathered) m_plain.emplace(v, dc, colour);
-}
-
-CurveChain::Point CurveChain::Map(double x, double y) const {
-    const CPemroView& v = m_view;
-    if (v.m_nRegionType == 2) std::swap(x, y);
-    Point p;
-    p.drawn = v.m_dXMin <= x && x <= v.m_dXMax && v.m_dYMin <= y && y <= v.m_dYMax &&
-              v.MapWorldWhole(x, y, &p.p.x, &p.p.y);
-    return p;
 }
 
 void CurveChain::MoveTo(double x, double y) {
@@ -77,6 +78,71 @@ std::uint64_t Hash(const CurveStroke& s) {
 }
 
 } // namespace
+
+void StrokeSet::Clear() {
+    m_entries.clear();
+    m_serial = 0;
+    m_nextRecent = 0;
+    for (std::uint32_t& r : m_recent) r = UINT32_MAX;
+    // A new generation empties every slot at once; on wrapping they are
+    // emptied by hand.
+    if (++m_generation == 0) {
+        for (Slot& slot : m_slots) slot.generation = 0;
+        m_generation = 1;
+    }
+}
+
+void StrokeSet::Grow() {
+    const size_t slots = std::max<size_t>(1024, 2 * m_slots.size());
+    m_slots.assign(slots, Slot{});
+    m_generation = 1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        size_t at = Hash(m_entries[i].s) & (slots - 1);
+        while (m_slots[at].generation == m_generation) at = (at + 1) & (slots - 1);
+        m_slots[at] = {m_generation, std::uint32_t(i)};
+    }
+}
+
+void StrokeSet::Add(const CurveStroke& s) {
+    const std::uint32_t serial = ++m_serial;
+    for (std::uint32_t r : m_recent)
+        if (r < m_entries.size() && Same(m_entries[r].s, s)) {
+            m_entries[r].last = serial;
+            return;
+        }
+    // At most half the slots in use.
+    if (2 * (m_entries.size() + 1) > m_slots.size()) Grow();
+    const size_t mask = m_slots.size() - 1;
+    size_t at = Hash(s) & mask;
+    std::uint32_t found = UINT32_MAX;
+    for (; m_slots[at].generation == m_generation; at = (at + 1) & mask)
+        if (Same(m_entries[m_slots[at].entry].s, s)) {
+            found = m_slots[at].entry;
+            break;
+        }
+    if (found == UINT32_MAX) {
+        found = std::uint32_t(m_entries.size());
+        m_slots[at] = {m_generation, found};
+        m_entries.push_back({s, serial});
+    } else
+        m_entries[found].last = serial;
+    m_recent[m_nextRecent] = found;
+    m_nextRecent = (m_nextRecent + 1) % kRecent;
+}
+
+void StrokeSet::TakeInto(CurveStrokes* out) {
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const Entry& a, const Entry& b) { return a.last < b.last; });
+    out->clear();
+    out->reserve(m_entries.size());
+    for (const Entry& e : m_entries) out->push_back(e.s);
+    Clear();
+}
+
+StrokeSet& ScratchStrokeSet() {
+    thread_local StrokeSet set;
+    return set;
+}
 
 CurveStrokes JoinKeepingLast(const std::vector<const CurveStrokes*>& pieces) {
     // The pieces from the last: one already met repeats later strokes only.

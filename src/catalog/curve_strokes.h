@@ -11,7 +11,9 @@
 #include "platform/key_hash.h"
 #include "render/world_polyline.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace catalog {
@@ -19,17 +21,73 @@ namespace catalog {
 using CurveStroke = CPemroView::CurveStroke;
 using CurveStrokes = std::vector<CurveStroke>;
 
+// Strokes gathered with each repeat left out as it comes: what
+// JoinKeepingLast makes of the whole stream, without holding the stream (a
+// finely sampled curve sends a few thousand strokes hundreds of thousands of
+// times). Its buffers keep their size from one gathering to the next.
+class StrokeSet {
+public:
+    void Clear();
+    void Add(const CurveStroke& s);
+    bool Empty() const { return m_entries.empty(); }
+    // The distinct strokes in the order of their last coming; the set is
+    // left empty.
+    void TakeInto(CurveStrokes* out);
+
+private:
+    struct Entry {
+        CurveStroke s;
+        std::uint32_t last; // the serial of its last coming
+    };
+    struct Slot {
+        std::uint32_t generation = 0;
+        std::uint32_t entry = 0;
+    };
+    void Grow();
+
+    std::vector<Entry> m_entries;
+    std::vector<Slot> m_slots;
+    std::uint32_t m_generation = 1;
+    std::uint32_t m_serial = 0;
+    // The entries met last: a curve's runs of samples within one pixel
+    // repeat their strokes one after another, in a few colours.
+    static constexpr int kRecent = 4;
+    std::uint32_t m_recent[kRecent] = {};
+    int m_nextRecent = 0;
+};
+
+// The set each gathering on this thread uses in turn, its buffers reused.
+StrokeSet& ScratchStrokeSet();
+
+// A world point's pixel as the gathered lines map it (DrawLineWorld's
+// mapping, the region type's swap included); drawn when it lies in the
+// world range and becomes a pixel.
+struct StrokePoint {
+    CPoint p;
+    bool drawn = false;
+};
+inline StrokePoint MapStrokePoint(const CPemroView& v, double x, double y) {
+    if (v.m_nRegionType == 2) std::swap(x, y);
+    StrokePoint p;
+    p.drawn = v.m_dXMin <= x && x <= v.m_dXMax && v.m_dYMin <= y && y <= v.m_dYMax &&
+              v.MapWorldWhole(x, y, &p.p.x, &p.p.y);
+    return p;
+}
+
 // Segments in any colour, each as DrawLineWorld draws it.
 class CurveLines {
 public:
     // Gathers into `gathered` when given, draws on dc otherwise.
     CurveLines(CPemroView& v, CDC* dc, CurveStrokes* gathered);
+    // Gathers into the set, its repeats left out.
+    CurveLines(CPemroView& v, StrokeSet* set);
     void Line(double x1, double y1, double x2, double y2, COLORREF colour);
 
 private:
     CPemroView& m_view;
     CDC* m_pDC;
     CurveStrokes* m_gathered;
+    StrokeSet* m_set = nullptr;
 };
 
 // A chain of segments in one colour, as render::WorldPolyline draws it.
@@ -40,11 +98,8 @@ public:
     void LineTo(double x, double y);
 
 private:
-    struct Point {
-        CPoint p;
-        bool drawn = false;
-    };
-    Point Map(double x, double y) const;
+    using Point = StrokePoint;
+    Point Map(double x, double y) const { return MapStrokePoint(m_view, x, y); }
 
     const CPemroView& m_view;
     CurveStrokes* m_gathered;

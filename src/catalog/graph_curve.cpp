@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -36,6 +38,13 @@ constexpr int kDotRadius = 3;
 constexpr long kMaxParamSteps = 200000;
 constexpr long kMaxTraceSteps = 100000;
 constexpr long kMaxBreakSteps = 100000;
+
+bool SameBits(double a, double b) {
+    std::uint64_t u, v;
+    std::memcpy(&u, &a, sizeof u);
+    std::memcpy(&v, &b, sizeof v);
+    return u == v;
+}
 
 // The step for covering `length` in steps of `step`, widened to at most
 // `maxSteps` steps; 0 when there is nothing to step through.
@@ -196,25 +205,6 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         if (const CurveMemo* kept = FindCurveMemo(key.Value()))
             return DrawCurveStrokes(pDC, kept->strokes);
     }
-    catalog::CurveStrokes strokes;
-    catalog::CurveLines lines(*this, pDC, gather ? &strokes : nullptr);
-
-    // Slope and curvature term by differences with the step dt; where x'
-    // vanishes the previous values stay.
-    double d1 = 0, d2 = 0;
-    const auto derive = [&](double t, double x, double y) {
-        double xNext, yNext;
-        point(t + dt, &xNext, &yNext);
-        const double xp = (xNext - x) / dt, yp = (yNext - y) / dt;
-        if (xp == 0) return;
-        double xBack, yBack;
-        point(t - dt, &xBack, &yBack);
-        const double xpp = (xNext - 2 * x + xBack) / (dt * dt);
-        const double ypp = (yNext - 2 * y + yBack) / (dt * dt);
-        d1 = yp / xp;
-        d2 = (xp * ypp - xpp * yp) / (xp * xp * xp);
-    };
-
     const long iCount = steps::Count(dFrom + step, dTo, step, kMaxParamSteps + 2, true);
     // The samples, evaluated once for a curve and its interval: kept under
     // what the forms read (the coefficients of a parametric form, the
@@ -235,25 +225,56 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     if (!s.known || s.key != own.Value()) {
         if (keep) m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
         const size_t n = size_t(iCount) + 1;
+        const auto tOf = [&](size_t i) {
+            return i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
+        };
         s.x.resize(n), s.y.resize(n);
-        s.d1.assign(derivatives > 0 ? n : 0, 0.0), s.d2.assign(derivatives > 0 ? n : 0, 0.0);
-        for (size_t i = 0; i < n; ++i) {
-            const double t = i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
-            point(t, &s.x[i], &s.y[i]);
-            if (derivatives > 0) derive(t, s.x[i], s.y[i]), s.d1[i] = d1, s.d2[i] = d2;
+        for (size_t i = 0; i < n; ++i) point(tOf(i), &s.x[i], &s.y[i]);
+        s.d1.resize(derivatives > 0 ? n : 0), s.d2.resize(derivatives > 0 ? n : 0);
+        // t + dt and t - dt often fall on a sample's own t, bit for bit, a
+        // few samples on: its point is read rather than evaluated again.
+        const double lag = std::round(dt / step);
+        const size_t m = lag >= 1 && lag < double(n) ? size_t(lag) : 0;
+        const auto near = [&](double t, size_t j, bool inside, double* x, double* y) {
+            if (inside && SameBits(tOf(j), t)) {
+                *x = s.x[j], *y = s.y[j];
+                return;
+            }
+            point(t, x, y);
+        };
+        // Slope and curvature term by differences with the step dt; where x'
+        // vanishes the previous values stay.
+        double d1 = 0, d2 = 0;
+        for (size_t i = 0; i < n && derivatives > 0; ++i) {
+            const double t = tOf(i), x = s.x[i], y = s.y[i];
+            double xNext, yNext;
+            near(t + dt, i + m, m > 0 && i + m < n, &xNext, &yNext);
+            const double xp = (xNext - x) / dt, yp = (yNext - y) / dt;
+            if (xp != 0) {
+                double xBack, yBack;
+                near(t - dt, i - m, m > 0 && i >= m, &xBack, &yBack);
+                const double xpp = (xNext - 2 * x + xBack) / (dt * dt);
+                const double ypp = (yNext - 2 * y + yBack) / (dt * dt);
+                d1 = yp / xp;
+                d2 = (xp * ypp - xpp * yp) / (xp * xp * xp);
+            }
+            s.d1[i] = d1, s.d2[i] = d2;
         }
         s.key = own.Value(), s.known = true;
     }
 
+    if (gather) {
+        DrawGatheredSamples(pDC, s, iCount, derivatives, jump, key.Value());
+        return;
+    }
+    catalog::CurveLines lines(*this, pDC, nullptr);
     double xPrev = s.x[0], yPrev = s.y[0];
     if (m_nPlotOption1) lines.Line(xPrev, yPrev, xPrev, 0.0, m_crCurveSetting);
+    double d1 = 0, d2 = 0;
     if (derivatives > 0) d1 = s.d1[0], d2 = s.d2[0];
     double d1Prev = d1, d2Prev = d2;
-    catalog::CurveChain curve(*this, pDC, gather ? &strokes : nullptr, m_crCurveSetting);
+    catalog::CurveChain curve(*this, pDC, nullptr, m_crCurveSetting);
     curve.MoveTo(xPrev, yPrev);
-    // A stroke a step for the curve, up to two more for each derivative:
-    // no growing vector while the curve is traced.
-    if (gather) strokes.reserve(size_t(iCount) * size_t(1 + 2 * std::min(derivatives, 2)) + 2);
     for (long i = 0; i < iCount; ++i) {
         const double x = s.x[size_t(i) + 1], y = s.y[size_t(i) + 1];
         curve.LineTo(x, y);
@@ -274,10 +295,56 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         yPrev = y;
     }
     if (m_nPlotOption2) lines.Line(xPrev, yPrev, xPrev, 0.0, m_crCurveSetting);
-    if (!gather) return;
-    strokes = catalog::JoinKeepingLast({&strokes});
+}
+
+void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCount, int derivatives,
+                                     double jump, unsigned long long key) {
+    // The strokes the plain path would draw, in its order: each point is
+    // mapped once (a derivative's point ends one stroke and starts the
+    // next), and each stroke met again leaves its earlier coming out.
+    catalog::StrokeSet& set = catalog::ScratchStrokeSet();
+    set.Clear();
+    using catalog::StrokePoint;
+    const auto map = [this](double x, double y) { return catalog::MapStrokePoint(*this, x, y); };
+    const auto add = [&set](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
+        if (a.drawn && b.drawn) set.Add({a.p, b.p, colour});
+    };
+    const COLORREF curve = m_crCurveSetting, first = m_crFirstDerivative,
+                   second = m_crSecondDerivative;
+    double xPrev = s.x[0];
+    StrokePoint p = map(xPrev, s.y[0]);
+    if (m_nPlotOption1) add(p, map(xPrev, 0.0), curve);
+    double d1Prev = 0, d2Prev = 0;
+    StrokePoint p1, p2;
+    if (derivatives > 0) d1Prev = s.d1[0], d2Prev = s.d2[0], p1 = map(xPrev, d1Prev);
+    if (derivatives > 1) p2 = map(xPrev, d2Prev);
+    for (size_t i = 1; i <= size_t(iCount); ++i) {
+        const double x = s.x[i];
+        const StrokePoint q = map(x, s.y[i]);
+        add(p, q, curve);
+        if (derivatives > 0) {
+            const double d1 = s.d1[i], d2 = s.d2[i];
+            const StrokePoint q1 = map(x, d1);
+            const StrokePoint q2 = derivatives > 1 ? map(x, d2) : StrokePoint();
+            if (std::fabs(d1 - d1Prev) < jump) {
+                add(p1, q1, first);
+                if (d1Prev * d1 <= 0) add(map(x, 0.0), q, first);
+                if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump) {
+                    add(p2, q2, second);
+                    if (d2Prev * d2 <= 0) add(map(x, 0.0), q, second);
+                }
+            }
+            d1Prev = d1, d2Prev = d2;
+            p1 = q1, p2 = q2;
+        }
+        p = q;
+        xPrev = x;
+    }
+    if (m_nPlotOption2) add(p, map(xPrev, 0.0), curve);
+    catalog::CurveStrokes strokes;
+    set.TakeInto(&strokes);
     DrawCurveStrokes(pDC, strokes);
-    if (PassSolverBudgetLeft()) KeepCurveMemo(key.Value(), std::move(strokes));
+    if (PassSolverBudgetLeft()) KeepCurveMemo(key, std::move(strokes));
 }
 
 void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
@@ -355,11 +422,18 @@ void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
     std::deque<catalog::CurveStrokes> pieces;
     std::vector<const catalog::CurveStrokes*> order;
     const auto traced = [&](double x0, double y0, double step, double xEnd) {
-        catalog::CurveStrokes* piece = nullptr;
-        if (gather) order.push_back(piece = &pieces.emplace_back());
-        catalog::CurveLines lines(*this, pDC, piece);
+        if (!gather) {
+            catalog::CurveLines lines(*this, pDC, nullptr);
+            trace(lines, x0, y0, step, xEnd);
+            return static_cast<catalog::CurveStrokes*>(nullptr);
+        }
+        catalog::StrokeSet& set = catalog::ScratchStrokeSet();
+        set.Clear();
+        catalog::CurveLines lines(*this, &set);
         trace(lines, x0, y0, step, xEnd);
-        if (piece) *piece = catalog::JoinKeepingLast({piece});
+        catalog::CurveStrokes* piece = &pieces.emplace_back();
+        order.push_back(piece);
+        set.TakeInto(piece);
         return piece;
     };
 

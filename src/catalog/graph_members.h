@@ -67,6 +67,10 @@
     static constexpr int kCurveSampleSets = 6; // a page's figures each keep theirs
     CurveSamples m_aCurveSamples[kCurveSampleSets];
     int m_nCurveSamplesNext = 0;
+    // A parametric or polar curve's samples gathered as strokes, drawn and
+    // kept under `key`.
+    void DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCount, int derivatives,
+                             double jump, unsigned long long key);
     // The strokes in order, each as DrawLineWorld would stroke it.
     void DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& strokes);
     // The "Curve" command's figure: the graph, then g over the same interval.
