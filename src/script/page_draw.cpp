@@ -97,7 +97,13 @@ public:
     CDiscardScope(CDC* dc, bool discard) : m_pDC(dc), m_bWas(dc->IsDrawingDiscarded()) {
         if (discard) dc->SetDrawingDiscarded(true);
     }
-    ~CDiscardScope() { m_pDC->SetDrawingDiscarded(m_bWas); }
+    ~CDiscardScope() { End(); }
+    // Whether it discarded anything.
+    bool End() {
+        const bool was = m_pDC->IsDrawingDiscarded() && !m_bWas;
+        m_pDC->SetDrawingDiscarded(m_bWas);
+        return was;
+    }
     CDiscardScope(const CDiscardScope&) = delete;
     CDiscardScope& operator=(const CDiscardScope&) = delete;
 
@@ -589,7 +595,8 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     // the complete pass it asks for paints the whole window anew: this one
     // draws nothing, also where it stops at its budget and goes on.
     BuildDataFileName();
-    const CDiscardScope opening(pDC, !sheet && m_strLastDataPath != m_strDataFile);
+    CDiscardScope opening(pDC, !sheet && m_strLastDataPath != m_strDataFile);
+    bool groundPainted = false;
     if (IsContinuationPass()) m_bFullRepaint = m_bResumeFullRepaint;
     // Zoomed, the figure fills the window over the page's text, which every
     // pass writes before it: each pass paints the box anew, so a click inside
@@ -604,6 +611,7 @@ void CPemroView::DrawPagePass(CDC* pDC) {
             m_pLitButtonLit.reset();
         }
         PaintPageBackground(pDC);
+        groundPainted = true;
     } else if (!m_bAnsweringClick) {
         UnlightKeptButton(pDC);
     }
@@ -636,6 +644,8 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     if (!file.Open(m_strDataPath, CStdioFile::modeRead | CStdioFile::typeText)) {
         // On the window, also while printing, in the client DC's own
         // colours (black on an opaque white box), readable on any background.
+        // No complete pass follows: this one shows its ground.
+        if (opening.End() && groundPainted) PaintPageBackground(pDC);
         CClientDC dc(this);
         dc.TextOut(10, 10, Gbk(u8"数据文件打不开或不存在"));
         return;
