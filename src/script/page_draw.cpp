@@ -91,6 +91,27 @@ private:
     void (CPemroView::*m_pEnd)();
 };
 
+// Turns the DC's drawing off for a scope and back to how it was.
+class CDiscardScope {
+public:
+    CDiscardScope(CDC* dc, bool discard) : m_pDC(dc), m_bWas(dc->IsDrawingDiscarded()) {
+        if (discard) dc->SetDrawingDiscarded(true);
+    }
+    ~CDiscardScope() { End(); }
+    // Whether it discarded anything.
+    bool End() {
+        const bool was = m_pDC->IsDrawingDiscarded() && !m_bWas;
+        m_pDC->SetDrawingDiscarded(m_bWas);
+        return was;
+    }
+    CDiscardScope(const CDiscardScope&) = delete;
+    CDiscardScope& operator=(const CDiscardScope&) = delete;
+
+private:
+    CDC* m_pDC;
+    bool m_bWas;
+};
+
 // One component of a pattern cell: the background's component weighted by w,
 // the brightness by 1 - w, kept to 8 bits.
 int PatternComponent(int component, double w, int brightness) {
@@ -436,8 +457,8 @@ BOOL CPemroView::RunRecordLoop(CDC* pDC, CStdioFile* pFile, int nFontStepAtStart
 void CPemroView::KeepFigureAsDrawn(CDC* pDC) {
     // The line-by-line display shows records a kept pass has not drawn yet;
     // the run that only answers a click draws nothing anyway.
-    if (m_pKeptFigureDC || !pDC || m_bFullRepaint || m_bAnsweringClick || m_nFrameDrawn != 0 ||
-        m_nTextRevealMode != -1)
+    if (m_pKeptFigureDC || !pDC || pDC->IsDrawingDiscarded() || m_bFullRepaint ||
+        m_bAnsweringClick || m_nFrameDrawn != 0 || m_nTextRevealMode != -1)
         return;
     m_pKeptFigureDC = pDC;
     pDC->SetDrawingDiscarded(true);
@@ -570,6 +591,12 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     // would have. A sheet is blank paper: the box it shares with the sheet
     // laid out before it keeps nothing of that one.
     const bool sheet = m_bPrintMode || pDC->IsPrinting();
+    // The first pass over a newly opened file only lays the page out, and
+    // the complete pass it asks for paints the whole window anew: this one
+    // draws nothing, also where it stops at its budget and goes on.
+    BuildDataFileName();
+    CDiscardScope opening(pDC, !sheet && m_strLastDataPath != m_strDataFile);
+    bool groundPainted = false;
     if (IsContinuationPass()) m_bFullRepaint = m_bResumeFullRepaint;
     // Zoomed, the figure fills the window over the page's text, which every
     // pass writes before it: each pass paints the box anew, so a click inside
@@ -584,6 +611,7 @@ void CPemroView::DrawPagePass(CDC* pDC) {
             m_pLitButtonLit.reset();
         }
         PaintPageBackground(pDC);
+        groundPainted = true;
     } else if (!m_bAnsweringClick) {
         UnlightKeptButton(pDC);
     }
@@ -616,6 +644,8 @@ void CPemroView::DrawPagePass(CDC* pDC) {
     if (!file.Open(m_strDataPath, CStdioFile::modeRead | CStdioFile::typeText)) {
         // On the window, also while printing, in the client DC's own
         // colours (black on an opaque white box), readable on any background.
+        // No complete pass follows: this one shows its ground.
+        if (opening.End() && groundPainted) PaintPageBackground(pDC);
         CClientDC dc(this);
         dc.TextOut(10, 10, Gbk(u8"数据文件打不开或不存在"));
         return;
