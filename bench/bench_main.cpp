@@ -14,16 +14,19 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     // --press_report[=N] [--press_pages=372,380]: the N slowest presses
-    // and first screens instead of the benchmarks.
-    int report = 0;
+    // and first screens instead of the benchmarks; --press_n=N gives the
+    // views that step count once open.
+    int report = 0, steps = 0;
     std::string pages;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--press_report", 14) == 0)
             report = argv[i][14] == '=' ? std::atoi(argv[i] + 15) : 20;
         else if (std::strncmp(argv[i], "--press_pages=", 14) == 0)
             pages = argv[i] + 14;
+        else if (std::strncmp(argv[i], "--press_n=", 10) == 0)
+            steps = std::atoi(argv[i] + 10);
     }
-    if (report > 0) return RunPressReport(report, pages);
+    if (report > 0) return RunPressReport(report, pages, steps);
     RegisterSamplePageBenchmarks(); // reads the run directory
     RegisterAfterClickBenchmarks();
     RegisterPressBenchmarks();

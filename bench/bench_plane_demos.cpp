@@ -88,6 +88,11 @@ BENCHMARK_CAPTURE(ColourPlaneFirstScan, complex_351_n200, "351", 200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ColourPlaneFirstScan, complex_351_n400, "351", 400)
     ->Unit(benchmark::kMillisecond);
+// n at its bound: the boundary's pixels run to their limit unless their
+// orbits come back to a point they visited.
+BENCHMARK_CAPTURE(ColourPlaneFirstScan, complex_351_n100000, "351", 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(ColourPlaneFirstScan, plane_map_353, "353", 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ColourPlaneAfterClick, complex_351_n200, "351", 200)
     ->Unit(benchmark::kMillisecond);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 960;
 constexpr int kStepPresses = 10, kArrowPresses = 30;
+// The step count a page's view is given once open (0: its own), for a
+// colour plane at its bound.
+int g_demoSteps = 0;
 
 double CpuMs() {
     return double(ThreadCpuTime().count()) * 1e-6;
@@ -78,6 +81,12 @@ std::unique_ptr<CPemroView> OpenFromMenu(const TopicRow& row, int w, int h, doub
     if (passes) *passes = n;
     int calls = 0;
     Finish(*view, &calls);
+    if (g_demoSteps > 0) {
+        view->m_nDemoStep = g_demoSteps;
+        view->Invalidate();
+        view->RenderPending();
+        Finish(*view, &calls);
+    }
     return view;
 }
 
@@ -293,7 +302,8 @@ void RegisterPressBenchmarks() {
     }
 }
 
-int RunPressReport(int slowest, const std::string& pages) {
+int RunPressReport(int slowest, const std::string& pages, int demoSteps) {
+    g_demoSteps = demoSteps;
     std::set<std::string> only;
     std::stringstream list(pages);
     for (std::string code; std::getline(list, code, ',');)

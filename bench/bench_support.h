@@ -64,4 +64,4 @@ void RegisterPressBenchmarks();
 // Walks the presses of the pages opened from the menus (`pages`: codes,
 // comma-separated, or all) and prints the `slowest` presses and first screens
 // against page 233's repaint, then the same buttons at 2560x1440.
-int RunPressReport(int slowest, const std::string& pages);
+int RunPressReport(int slowest, const std::string& pages, int demoSteps);

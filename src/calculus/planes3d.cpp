@@ -174,6 +174,15 @@ void CPemroView::DrawPencilStrips(CDC* pDC, int mode, const double* member, cons
     steps::FitProduct(counts, 3, 2.0 * kMaxCellsPerSide * kMaxCellsPerSide);
     for (long is = 0; is < counts[0]; ++is) {
         const double x = x0 + double(is) * strip;
+        const bool last = is + 1 == counts[0];
+        // The run that only answers a press keeps nothing it draws: the
+        // pass after it draws the strips, and of them this run needs only
+        // the last strip's scene, which holds the projection toggle.
+        if (m_bAnsweringClick && !(last && m_nDemoOption2 == 1)) {
+            std::copy(p1, p1 + 3, m_adCoefSurfF + 3); // as a drawn strip leaves them
+            std::copy(p2, p2 + 3, m_adCoefSurfG + 3);
+            continue;
+        }
         if (m_nDemoOption2 == 1) {
             // Each strip is a scene over the strips before it. Its ticks,
             // buttons and axes are the same in every strip, and the last
@@ -182,13 +191,17 @@ void CPemroView::DrawPencilStrips(CDC* pDC, int mode, const double* member, cons
             // buttons drawn again over the strips do not answer it again,
             // but for the projection toggle, which only the last strip shows.
             const BOOL clickPass = m_bClickPass;
-            const bool last = is + 1 == counts[0];
             m_bClickPass = FALSE;
             m_bProjectionToggleAnswers = last && clickPass;
             DrawSurfaceScene(pDC, last ? 1 : kSceneStripUnder, 0, 0, x, x + strip, y0, y1, "x", "y",
                              "z");
             m_bProjectionToggleAnswers = FALSE;
             m_bClickPass = clickPass;
+        }
+        if (m_bAnsweringClick) {
+            std::copy(p1, p1 + 3, m_adCoefSurfF + 3);
+            std::copy(p2, p2 + 3, m_adCoefSurfG + 3);
+            continue;
         }
         std::copy(member, member + 3, m_adCoefSurfF + 3);
         std::copy(lower, lower + 3, m_adCoefSurfG + 3);

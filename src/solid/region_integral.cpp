@@ -27,7 +27,12 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     KeyHash key;
     for (double v : {x1, x2, y1, y2}) key.Add(v);
     for (int v : {nx, ny, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)}) key.Add(v);
-    solid::AddSurfaceInputs(&key, *this);
+    // Inverted, the area and the integrals of the upper surface never read
+    // the lower one: a demonstration that sets the lower plane from such an
+    // integral finds the same integral kept.
+    const bool lowerRead =
+        !m_bDrawInverted || kind == solid::kRegionVolume || kind == solid::kLowerSurfaceArea;
+    solid::AddSurfaceInputs(&key, *this, lowerRead);
     const bool memo = DrawingCachesEnabled();
     if (memo)
         for (const RegionIntegralMemo& m : m_aRegionIntegralMemo)

@@ -9,12 +9,15 @@
 
 namespace solid {
 
-inline void AddSurfaceInputs(KeyHash* key, const CPemroView& v) {
+// `lowerCoefs` false leaves out the lower surface's coefficients, for a
+// result that never reads that surface.
+inline void AddSurfaceInputs(KeyHash* key, const CPemroView& v, bool lowerCoefs = true) {
     // The explicit catalogues the region curves and profiles read, with
     // their extension, densities, implicit constant and region rectangle.
     catalog::AddCatalogueInputs(key, v);
     key->Add(v.m_adCoefF), key->Add(v.m_adCoefFExtra);
-    key->Add(v.m_adCoefSurfF), key->Add(v.m_adCoefSurfFExtra), key->Add(v.m_adCoefSurfG);
+    key->Add(v.m_adCoefSurfF), key->Add(v.m_adCoefSurfFExtra);
+    if (lowerCoefs) key->Add(v.m_adCoefSurfG);
     for (double d : {v.m_dAlphaSurfF, v.m_dAlphaSurfG, v.m_dAlphaF, v.m_dBetaF, v.m_dAlphaG,
                      v.m_dBetaG, v.m_dBreakF0, v.m_dBreakF1, v.m_dBreakG0, v.m_dBreakG1})
         key->Add(d);
