@@ -426,12 +426,14 @@ TEST_F(PlaneDemoTest, TheBallRollsWithinItsTimeBoundAndItsButtonsKeepTheirBounds
     EXPECT_GT(host.presents, 30);
     EXPECT_LE(host.totalMs, 3000);
     const int R = view->m_nPlotRight, T = view->m_nPlotTop;
-    // "t增" doubles without end (4 · 2^5 = 128); "h增" doubles past 1.6;
+    // "t增" doubles without end (4 · 2^5 = 128); "h增" doubles up to 3.2;
     // "h减" halves to 0.0125 and stops; "R减" stops at 2 pixels. Each acts
     // once per click.
     for (int i = 0; i < 5; ++i) ClickButton(R - 70, T - 24);
     EXPECT_EQ(view->m_dTimeT, 128.0);
     view->m_dOdeStep = 1.6;
+    ClickButton(R - 230, T - 24);
+    EXPECT_EQ(view->m_dOdeStep, 3.2);
     ClickButton(R - 230, T - 24);
     EXPECT_EQ(view->m_dOdeStep, 3.2);
     view->m_dOdeStep = 0.1;

@@ -20,12 +20,14 @@ constexpr int kSecondOrderBallForm = 16;
 constexpr double kStepsPerFrame = 100;
 // Bounds the buttons keep: the end time at least 4, the frame step halves
 // down to 1/80 (it must stay positive for time to advance), the ball grows
-// to 40 pixels. The end time and a longer frame step have no bound: a run
-// ends at the end time, when the ball leaves the window, or after the
-// stepper steps that keep a pass from hanging (about a second's work, an
-// end time of 2,000 at h = 0.1).
+// to 40 pixels. The frame step doubles up to 3.2, below the shortest end
+// time, so a run always shows a frame past the start and the value stays a
+// short number. The end time has no bound: a run ends at the end time, when
+// the ball leaves the window, or after the stepper steps that keep a pass
+// from hanging (about a second's work, an end time of 2,000 at h = 0.1).
 constexpr double kShortestTime = 4.0;
 constexpr double kShortestFrameStep = 0.0125;
+constexpr double kLongestFrameStep = 3.2;
 constexpr long kMaxCurveSteps = 2000000;
 constexpr int kSmallestBall = 2;
 constexpr int kLargestBall = 40;
@@ -63,6 +65,7 @@ void CPemroView::DrawSphereCurveMove(CDC* pDC) {
     if (!(m_dSavedMu >= 0)) m_dSavedMu = 0;
     m_dSavedLambda = std::clamp(m_dSavedLambda, 0.0, 1.0);
     if (!(m_dOdeStep >= kShortestFrameStep)) m_dOdeStep = kShortestFrameStep;
+    if (m_dOdeStep > kLongestFrameStep) m_dOdeStep = kLongestFrameStep;
 
     const int f = m_nFuncF, R = m_nBallRadius;
     const double x0 = m_dX0, h = m_dOdeStep, tEnd = m_dTimeT;
