@@ -90,8 +90,14 @@ void CPemroView::DrawCalculus1(CDC* pDC, int) {
         // values f(x_i) not), 1 shown, 2 hidden.
         const bool shown = sub == kGauss ? m_nValueTableShown != 2 : m_nValueTableShown == 1;
         const char* label = shown ? u8"不显示数据" : u8"显示数据";
-        if (TextButton(pDC, rowX(m_nPlotLeft + 3 * CH, label), m_nPlotTop, Gbk(label)))
+        // The Gauss node buttons follow in the row: the switch takes the
+        // room of its longer label either way, so they keep their place
+        // when it is pressed.
+        const char* room = sub == kGauss ? u8"不显示数据" : label;
+        if (TextButton(pDC, rowX(m_nPlotLeft + 3 * CH, room), m_nPlotTop, Gbk(label)))
             m_nValueTableShown = shown ? 2 : 1;
+        if (m_bRowValid && m_nRowY == m_nPlotTop)
+            m_nRowRight += ButtonWidth(Gbk(room)) - ButtonWidth(Gbk(label));
     }
     const int n = m_nDemoStep;
     double S = 0;
