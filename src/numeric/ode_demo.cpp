@@ -5,6 +5,7 @@
 // trajectory in the phase plane).
 #include "calculus/button_column.h"
 #include "platform/text_codec.h"
+#include "render/text_typeset.h"
 #include "view/view.h"
 
 #include <algorithm>
@@ -108,8 +109,20 @@ BOOL CPemroView::DrawOdeValueRow(CDC* pDC, int n, double x, double y, double col
     const bool backward = column < m_dXMin + 0.25 * m_dXSpan;
     const double py = m_dYMax - 0.1 * (backward ? n + 1 : n) * m_dYSpan;
     DrawLabelValuePair(pDC, column, py, "x =", 3, x, "", 0, n, 1.0, -0.3, m_crDefaultFill);
-    DrawLabelValuePair(pDC, column + 0.2 * m_dXSpan, py, "y =", 4, y, "", 0, n, 1.0, -0.3,
-                       m_crDefaultFill);
+    // Larger label plates push the y column right of the x value's plate,
+    // measured with a sign so that the rows' y columns line up.
+    double yColumn = column + 0.2 * m_dXSpan;
+    if (pDC && m_nPlotWidth > 0) {
+        LOGFONT lf = m_lfCurrent;
+        const int Eb = m_nFontStep + m_nBaseCharHeight, wb = m_nFontStep / 2 + m_nBaseCharWidth;
+        lf.lfHeight = (m_nLabelZoom + 2) * Eb / 3;
+        lf.lfWidth = (m_nLabelZoom + 2) * wb / 3;
+        const CFontSelect font(pDC, lf);
+        const int end =
+            lf.lfWidth * 5 + pDC->GetTextExtent("-" + typeset::FormatDecimals(3, std::fabs(x))).cx;
+        yColumn = std::max(yColumn, column + end * m_dXSpan / m_nPlotWidth);
+    }
+    DrawLabelValuePair(pDC, yColumn, py, "y =", 4, y, "", 0, n, 1.0, -0.3, m_crDefaultFill);
     const double labelY = m_dYMin + m_dParamStep * m_dYSpan;
     const double lineHeight = m_nPlotHeight > 0 ? kLabelLines * (m_nBaseCharHeight + m_nFontStep) *
                                                       m_dYSpan / m_nPlotHeight
