@@ -271,6 +271,12 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
     // sight takes none.
     if (!IsFigureBandVisible()) return;
     SurfacePass pass(*this);
+    // The surfaces with their per-point choices made once: a fine mesh
+    // takes thousands of heights a press.
+    const SurfacePass::Sampler upperAt(*this, 0, upperIndex), lowerAt(*this, 1, lowerIndex);
+    const auto height = [&](bool upper, double x, double y) {
+        return upper ? upperAt(x, y) : lowerAt(x, y);
+    };
     solid::StepStrokes strokes(*this, pDC);
     // A mesh line in half-pixel steps: a step's start is most often the
     // very point the step before ended at, whose height is then known.
@@ -279,9 +285,9 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
         double endAt = std::nan(""), endZ = 0;
         Steps(from, to, step, inclusive, [&](double s) {
             const double x = alongY ? fixed : s, y = alongY ? s : fixed;
-            const double z0 = s == endAt ? endZ : surface(upper, x, y);
+            const double z0 = s == endAt ? endZ : height(upper, x, y);
             endAt = s + step;
-            endZ = alongY ? surface(upper, x, endAt) : surface(upper, endAt, y);
+            endZ = alongY ? height(upper, x, endAt) : height(upper, endAt, y);
             strokes.Add(0, {x, y, z0}, {alongY ? x : endAt, alongY ? endAt : y, endZ}, colour);
             strokes.EndStep();
         });
