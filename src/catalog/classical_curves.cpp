@@ -322,15 +322,41 @@ void CPemroView::DrawClassicalEllipse(CDC* pDC, BOOL bInside, double px, double 
     DrawDotWorld(pDC, f2.x, f2.y, kDotRadius, kDotRadius, m_crDefaultFill, m_crDefaultFill);
 }
 
-// The read-out's x in the caption's row: half across, or further right where
-// a plot narrowed by a range step brings the caption up to it.
-static double ReadoutX(const CPemroView& v, CDC* pDC, const CString& caption) {
+// Where the read-out stands: in the caption's row, half across or further
+// right where a plot narrowed by a range step brings the caption up to it;
+// under the caption where the frame's edge would pull it back over the
+// caption (a zoomed figure of a wide window writes larger than it is wide).
+static PlanePoint ReadoutPlace(const CPemroView& v, CDC* pDC, const CString& caption,
+                               const CString& label, double value, double y) {
     const double half = v.m_dXMin + 0.5 * v.m_dXSpan;
-    if (!pDC || v.m_nPlotWidth <= 0 || !(v.m_dXSpan > 0)) return half;
-    CFontSelect font(pDC, v.PlainStringFont(FALSE, v.m_nLabelZoom));
+    if (!pDC || v.m_nPlotWidth <= 0 || !(v.m_dXSpan > 0)) return {half, y};
+    CSize size;
+    {
+        CFontSelect font(pDC, v.PlainStringFont(FALSE, v.m_nLabelZoom));
+        size = pDC->GetTextExtent(caption);
+    }
     const int left = v.m_nPlotLeft + int(0.05 * (v.m_nPlotRight - v.m_nPlotLeft)) + 2;
-    const int clear = left + pDC->GetTextExtent(caption).cx + v.m_nBaseCharWidth;
-    return std::max(half, v.m_dXMin + double(clear - v.m_nPlotLeft) * v.m_dXSpan / v.m_nPlotWidth);
+    const int clear = left + size.cx + v.m_nBaseCharWidth;
+    const double x =
+        std::max(half, v.m_dXMin + double(clear - v.m_nPlotLeft) * v.m_dXSpan / v.m_nPlotWidth);
+    const CRect& frame = v.m_rcFigureFrame;
+    if (!v.m_bNoteFigureBoxes || frame.IsRectEmpty() || v.m_nPlotHeight <= 0 || !(v.m_dYSpan > 0))
+        return {x, y};
+    // The read-out's width as the labelled value writes it: a cell a byte
+    // and a blank, then the digits.
+    LOGFONT readout = v.m_lfCurrent;
+    readout.lfHeight = (v.m_nLabelZoom + 2) * (v.m_nFontStep + v.m_nBaseCharHeight) / 3;
+    readout.lfWidth = (v.m_nLabelZoom + 2) * (v.m_nFontStep / 2 + v.m_nBaseCharWidth) / 3;
+    int width = 0;
+    {
+        CFontSelect font(pDC, readout);
+        width = int(readout.lfWidth) * (int(label.size()) + 1) +
+                pDC->GetTextExtent(typeset::FormatDecimals(2, value)).cx;
+    }
+    const double at = v.m_nPlotLeft + (x - v.m_dXMin) * v.m_nPlotWidth / v.m_dXSpan;
+    if (!(std::min(at, double(frame.right - width)) < clear - v.m_nBaseCharWidth)) return {x, y};
+    return {v.m_dXMin + double(left - v.m_nPlotLeft) * v.m_dXSpan / v.m_nPlotWidth,
+            y - (size.cy + 2) * v.m_dYSpan / v.m_nPlotHeight};
 }
 
 void CPemroView::DrawClassicalHyperbola(CDC* pDC, BOOL bInside, double px, double py) {
@@ -365,9 +391,10 @@ void CPemroView::DrawClassicalHyperbola(CDC* pDC, BOOL bInside, double px, doubl
     const double c = std::sqrt(a * a + b * b);
     DrawLineWorld(pDC, px, py, f1.x, f1.y, pen);
     DrawLineWorld(pDC, px, py, f2.x, f2.y, pen);
-    DrawLabelValue(pDC, ReadoutX(*this, pDC, Texts().hyperbola), m_dYMax - 0.05 * m_dYSpan,
-                   Texts().distanceDifference, 2,
-                   catalog::HyperbolaDistanceDifference({px, py}, c, alongX), pen);
+    const double difference = catalog::HyperbolaDistanceDifference({px, py}, c, alongX);
+    const PlanePoint at = ReadoutPlace(*this, pDC, Texts().hyperbola, Texts().distanceDifference,
+                                       difference, m_dYMax - 0.05 * m_dYSpan);
+    DrawLabelValue(pDC, at.x, at.y, Texts().distanceDifference, 2, difference, pen);
     DrawDotWorld(pDC, f1.x, f1.y, kDotRadius, kDotRadius, fill, fill);
     DrawDotWorld(pDC, f2.x, f2.y, kDotRadius, kDotRadius, fill, fill);
 }
