@@ -270,21 +270,24 @@ void CPemroView::FillPolarRegion(CDC* pDC, const double* r, const double* theta,
 
 void CPemroView::DrawDomainr(CDC* pDC, double a, double b, CString label1, CString label2) {
     const int k = m_nOdeMethodFamily;
-    if (k >= 2) DrawRegionHint(*this, pDC);
     const int zoom = std::max(m_nLabelZoom, 0);
     double h = (b - a) * kPolarStep / (zoom + 1);
     // An empty interval has no step; a huge zoom gets the finest bounded one.
-    if (!(h > 0) || !std::isfinite(h)) return;
-    h = std::max(h, (b - a) / kMaxPolarSteps);
-    if (m_nRegionType == 1)
-        DrawThetaRegion(pDC, a, b, h, label1, label2);
-    else if (m_nRegionType == 2)
-        DrawRadiusRegion(pDC, a, b, h, label1, label2);
-    else
-        return;
-    if (m_dYMin <= 0 && 0 <= m_dYMax) DrawLineWorldMode(pDC, m_dXMin, 0, m_dXMax, 0, m_crAxes, 0);
-    if (m_dXMin <= 0 && 0 <= m_dXMax) DrawLineWorldMode(pDC, 0, m_dYMin, 0, m_dYMax, m_crAxes, 0);
-    if (HitTestGraphRegion(1)) DrawUserShapes(pDC, 0);
+    const bool drawn = h > 0 && std::isfinite(h) && (m_nRegionType == 1 || m_nRegionType == 2);
+    if (drawn) {
+        h = std::max(h, (b - a) / kMaxPolarSteps);
+        if (m_nRegionType == 1)
+            DrawThetaRegion(pDC, a, b, h, label1, label2);
+        else
+            DrawRadiusRegion(pDC, a, b, h, label1, label2);
+        if (m_dYMin <= 0 && 0 <= m_dYMax)
+            DrawLineWorldMode(pDC, m_dXMin, 0, m_dXMax, 0, m_crAxes, 0);
+        if (m_dXMin <= 0 && 0 <= m_dXMax)
+            DrawLineWorldMode(pDC, 0, m_dYMin, 0, m_dYMax, m_crAxes, 0);
+    }
+    // The hint last: a region moved up to the plot's top is filled under it.
+    if (k >= 2) DrawRegionHint(*this, pDC);
+    if (drawn && HitTestGraphRegion(1)) DrawUserShapes(pDC, 0);
 }
 
 void CPemroView::DrawThetaRegion(CDC* pDC, double a, double b, double h, const CString& label1,
