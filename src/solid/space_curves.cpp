@@ -10,6 +10,7 @@
 #include "solid/math/coord_math.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -19,6 +20,23 @@ constexpr int kArgCylinder = 9;
 constexpr int kFineSamples = 10000;
 constexpr int kFineCap = kFineSamples + 16;
 constexpr int kCoarseCap = 2000;
+// The arrow's name stands this far right of its tip.
+constexpr int kArrowNameDx = 8;
+
+// The colour that shows most in the box (none outside the picture).
+COLORREF CommonColour(CDC* pDC, const CRect& box) {
+    std::map<COLORREF, int> count;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const COLORREF c = pDC->GetPixel(x, y);
+            if (c != CLR_INVALID) ++count[c];
+        }
+    COLORREF best = CLR_INVALID;
+    int most = 0;
+    for (const auto& [colour, n] : count)
+        if (n > most) best = colour, most = n;
+    return best;
+}
 
 } // namespace
 
@@ -223,6 +241,24 @@ void CPemroView::DrawCylinder(CDC* pDC, int plane, int normalise) {
         // The direction's name stands among the cylinder's element lines,
         // which a dense mesh runs close: on a plate of the wall behind it.
         m_aArrowLabelGrounds = SceneStageColours();
+        // A mesh dense enough to hide the wall there leaves it no wall to
+        // stand on: the colour that shows most where it goes stands in.
+        {
+            double x = A.x + gen.x, y = A.y + gen.y, z = A.z + gen.z;
+            TurnPoint3D(&x, &y);
+            ArrangeAxes3D(&x, &y, &z);
+            int sx = 0, sy = 0;
+            if (pDC && ProjectPoint3D(x, y, z, &sx, &sy)) {
+                CSize size;
+                {
+                    const CFontSelect font(pDC, PlainStringFont(FALSE, m_nLabelZoom));
+                    size = pDC->GetTextExtent("(P,Q,R)");
+                }
+                const CRect box(sx + kArrowNameDx, sy, sx + kArrowNameDx + size.cx, sy + size.cy);
+                const COLORREF common = CommonColour(pDC, box.Intersect(m_rcFigureFrame));
+                if (common != CLR_INVALID) m_aArrowLabelGrounds.push_back(common);
+            }
+        }
         DrawArrow3D(pDC, A.x, A.y, A.z, A.x + gen.x, A.y + gen.y, A.z + gen.z, 1, "", "(P,Q,R)",
                     m_crDefaultFill);
         m_aArrowLabelGrounds.clear();
