@@ -336,7 +336,9 @@ Shown ShownInk(const PassLog::Piece& p, const CPemroView& v, const QImage& image
 
 // A thin straight line, not of the piece's colour, that runs on both sides
 // of the piece's ink and through it, across at least half its gaps.
-bool LineThrough(const PassLog::Piece& p, const CPemroView& v, const QImage& image) {
+// `onButton`: the piece is a button's label, which stands alone on the
+// button's ground.
+bool LineThrough(const PassLog::Piece& p, const CPemroView& v, const QImage& image, bool onButton) {
     const auto at = [&](int x, int y) { return image.pixel(x - v.m_nClipLeft, y - v.m_nClipTop); };
     const auto far = [](QRgb a, QRgb b) {
         const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
@@ -360,6 +362,18 @@ bool LineThrough(const PassLog::Piece& p, const CPemroView& v, const QImage& ima
                 (at(r.left - 2, r.top - 2) == a) + (at(r.right + 1, r.top - 2) == a) +
                 (at(r.left - 2, r.bottom + 1) == a) + (at(r.right + 1, r.bottom + 1) == a);
             if (corners >= 3) continue;
+            // Nor is a stripe of the ground between two lines or a line and
+            // a fill beside a caption: the ground takes a third of the ring
+            // about the piece, where a line crossing it takes a few pixels.
+            // (On a button such a stripe is lines drawn over the button.)
+            if (!onButton) {
+                int ring = 0, ground = 0;
+                for (int x = r.left - 2; x <= r.right + 1; ++x, ring += 2)
+                    ground += (at(x, r.top - 2) == a) + (at(x, r.bottom + 1) == a);
+                for (int y = r.top - 1; y <= r.bottom; ++y, ring += 2)
+                    ground += (at(r.left - 2, y) == a) + (at(r.right + 1, y) == a);
+                if (3 * ground >= ring) continue;
+            }
             // Thin: the pixels two to each side are of another colour.
             const QRgb s1 = vertical ? at(k - 2, r.top - 2) : at(r.left - 2, k - 2);
             const QRgb s2 = vertical ? at(k + 2, r.top - 2) : at(r.left - 2, k + 2);
@@ -514,7 +528,10 @@ void CheckState(const CPemroView& v, const PassLog& log, const QImage& repaint,
         if (p.figure < 0 || p.opaque || !p.mask || p.text.size() < 4 || p.ink.Height() < 6)
             continue;
         if (!Inside(Inflated(p.ink, 3), client)) continue;
-        if (LineThrough(p, v, repaint)) add("line-through-text", Utf8(p.text) + " " + Where(p.ink));
+        const bool onButton = std::any_of(cs.begin(), cs.end(),
+                                          [&](const PassLog::Ctl& c) { return IsOwnLabel(p, c); });
+        if (LineThrough(p, v, repaint, onButton))
+            add("line-through-text", Utf8(p.text) + " " + Where(p.ink));
     }
     // A figure fills, bands and floods inside its box.
     for (const auto& s : log.spills)
