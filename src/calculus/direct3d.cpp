@@ -79,9 +79,9 @@ void CPemroView::DrawDirectLimit(CDC* pDC, int nUseCursor, double a, double b, d
     const double value = EvalSurfaceF(a + k * (lx - a), b + k * (ly - b), m_nSurfaceUpper);
     const double x = m_dXMin, y = m_dYMin + 0.1 * m_dYSpan, z = m_dZMax - 0.05 * m_dZSpan;
     if (std::isfinite(value))
-        DrawLabelValue3D(pDC, x, y, z, Gbk(u8"方向极限:"), 4, value, m_crCurveSetting);
+        DrawLabelValue3D(pDC, x, y, z, Gbk(u8"方向极限:"), 4, value, m_crCurveSetting, true);
     else
-        DrawLabelValue3D(pDC, x, y, z, Gbk(u8"方向极限:无定义"), -1, 0, m_crCurveSetting);
+        DrawLabelValue3D(pDC, x, y, z, Gbk(u8"方向极限:无定义"), -1, 0, m_crCurveSetting, true);
 }
 
 void CPemroView::DirectLimitButtons(CDC* pDC) {

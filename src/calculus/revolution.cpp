@@ -376,6 +376,18 @@ void CPemroView::RevolveButtons(CDC* pDC, int kind, int axis) {
     if (kind == 1 || kind == 2)
         for (const RevolveButton& v : kind == 1 ? kSolidViews : kSurfaceViews)
             if (TextButton(pDC, L + v.dx, T + v.dy, Gbk(v.label))) m_dDemoVariant = v.view;
-    DrawStringWorld(pDC, m_dXMin + 0.1 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, Gbk(u8"选曲线上一点"),
-                    m_crCurveSetting);
+    // The hint at the plot's lower left, where a range step brings an axis:
+    // on a plate of the ground, which hides the axis under it.
+    const double ox =
+        (m_dXMin + 0.1 * m_dXSpan - m_dXMin) / m_dXSpan * (m_nPlotRight - m_nPlotLeft);
+    const double oy =
+        (m_dYMin + 0.1 * m_dYSpan - m_dYMin) / m_dYSpan * (m_nPlotBottom - m_nPlotTop);
+    if (pDC && IsFigureBandVisible() && IsDrawable(ox) && IsDrawable(oy)) {
+        const CString hint = Gbk(u8"选曲线上一点");
+        const CPoint at = ClearOfFigureText(pDC, m_nPlotLeft + ToPixel(ox) + 2,
+                                            m_nPlotBottom - ToPixel(oy), hint);
+        DrawStringOnPlate(pDC, at.x, at.y, hint, m_crCurveSetting, {m_crGround});
+    }
+    m_lfCurrent.lfHeight = m_nFontStep + m_nCharHeight;
+    m_lfCurrent.lfWidth = m_nFontStep / 2 + m_nCharWidth;
 }

@@ -145,7 +145,7 @@ BOOL CPemroView::OdeCaptionAbove(int* x, int* y) const {
 // The figure's title along the plot's top, clear of the y axis and its
 // name, which stand at x = 0: at the left where it fits before the axis,
 // else right of the name before `right`; in small type where the full size
-// fits neither side.
+// fits neither side; else at the left on a plate.
 void CPemroView::DrawOdeTitle(CDC* pDC, int right, COLORREF colour) {
     const CString title = Gbk(u8"一阶微分方程:y′=f(x,y)");
     const int left = m_nPlotLeft + m_nBaseCharHeight / 2;
@@ -174,7 +174,9 @@ void CPemroView::DrawOdeTitle(CDC* pDC, int right, COLORREF colour) {
             DrawString(pDC, x, m_nPlotTop, title, colour);
         return;
     }
-    DrawString(pDC, left, m_nPlotTop, title, colour);
+    // Across the axis: on a plate of the plot's ground, which hides the
+    // axis under it.
+    DrawStringOnPlate(pDC, left, m_nPlotTop, title, colour, {m_crGround});
 }
 
 void CPemroView::DrawOdeSingle(CDC* pDC) {

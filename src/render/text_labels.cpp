@@ -655,7 +655,7 @@ static bool HoldsLabelValue(const CPemroView& v, int px, int py, const CString& 
 }
 
 void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const CString& label,
-                                  int decimals, double value, COLORREF colour) {
+                                  int decimals, double value, COLORREF colour, bool clearOfFigure) {
     if (!pDC || !m_bFigureVisible) return;
     const int Eb = m_nFontStep + m_nBaseCharHeight, wb = m_nFontStep / 2 + m_nBaseCharWidth;
     m_lfCurrent.lfHeight = (m_nLabelZoom + 3) * Eb / 5;
@@ -696,6 +696,20 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
             const CRect box(px, py, px + std::max<int>(name.cx, offset + number.cx),
                             py + std::max<int>(name.cy, number.cy));
             if (!box.Intersect(zAxis).IsRectEmpty()) px = zAxis.right + 1;
+        }
+        // A turned scene can carry the point beside the figure's buttons:
+        // the read-out's box, a pixel or two past its cells, stays off them.
+        if (clearOfFigure && m_bNoteFigureBoxes) {
+            const CFontSelect font(pDC, m_lfCurrent);
+            const CSize name = pDC->GetTextExtent(label);
+            const CSize number = pDC->GetTextExtent(FormatDecimals(decimals, value));
+            const CRect box(px - 2, py - 2, px + std::max<int>(name.cx, offset + number.cx) + 2,
+                            py + std::max<int>(name.cy, number.cy) + 2);
+            const int h = std::max(1, box.Height());
+            const CPoint d = labels::NearestFreeShift(box, m_aFigureBoxes, m_rcFigureFrame,
+                                                      std::max(2, h / 4), 3 * h);
+            px += d.x;
+            py += d.y;
         }
         const bool again = n > 0 && m_bHoldValueLabels &&
                            HoldsLabelValue(*this, px, py, label, FormatDecimals(decimals, value));

@@ -137,7 +137,7 @@ void CPemroView::Cmdcalculus2(CDC* pDC) {
     const int upper = kind == 0 ? 1 : m_nSurfaceUpper, lower = kind == 0 ? 1 : m_nSurfaceLower;
     const double value = ComputeRegionIntegral(kIntegralCells, kIntegralCells, m_dXMin, m_dXMax,
                                                m_dYMin, m_dYMax, upper, lower, kind);
-    DrawLabelValue3D(pDC, x, y, z, Gbk(kLabels[kind]), 4, value, m_crPen);
+    DrawLabelValue3D(pDC, x, y, z, Gbk(kLabels[kind]), 4, value, m_crPen, true);
 }
 
 void CPemroView::CmdDerivative2(CDC* pDC) {
