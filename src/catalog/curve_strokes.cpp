@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 namespace catalog {
@@ -139,6 +140,58 @@ void StrokeSet::TakeInto(CurveStrokes* out) {
     Clear();
 }
 
+namespace {
+
+// A view's sample sets and a few more.
+constexpr size_t kMaxSpareSamples = 4 * (CPemroView::kCurveSampleSets + 2);
+
+struct SpareSamples {
+    std::mutex lock;
+    std::vector<std::vector<double>> arrays;
+};
+
+SpareSamples& Spares() {
+    static SpareSamples spares;
+    return spares;
+}
+
+} // namespace
+
+void KeepSpareSamples(std::vector<double>* v) {
+    if (v->capacity() == 0) return;
+    SpareSamples& spares = Spares();
+    const std::lock_guard<std::mutex> hold(spares.lock);
+    auto& arrays = spares.arrays;
+    if (arrays.size() >= kMaxSpareSamples) {
+        const auto smallest =
+            std::min_element(arrays.begin(), arrays.end(), [](const auto& a, const auto& b) {
+                return a.capacity() < b.capacity();
+            });
+        if (smallest->capacity() >= v->capacity()) return;
+        arrays.erase(smallest);
+    }
+    arrays.push_back(std::move(*v));
+}
+
+void TakeSpareSamples(std::vector<double>* v, size_t n) {
+    if (v->capacity() >= n) return;
+    SpareSamples& spares = Spares();
+    const std::lock_guard<std::mutex> hold(spares.lock);
+    auto& arrays = spares.arrays;
+    // The smallest that holds n, else the largest.
+    const auto better = [n](const std::vector<double>& a, const std::vector<double>& b) {
+        const bool fits = a.capacity() >= n;
+        if (fits != (b.capacity() >= n)) return fits;
+        return fits ? a.capacity() < b.capacity() : a.capacity() > b.capacity();
+    };
+    auto pick = arrays.begin();
+    for (auto it = arrays.begin(); it != arrays.end(); ++it)
+        if (better(*it, *pick)) pick = it;
+    if (pick == arrays.end() || pick->capacity() <= v->capacity()) return;
+    std::swap(*v, *pick);
+    if (pick->capacity() == 0) arrays.erase(pick);
+}
+
 StrokeSet& ScratchStrokeSet() {
     thread_local StrokeSet set;
     return set;
@@ -263,4 +316,8 @@ void CPemroView::DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& stro
     if (held) pDC->SelectObject(old);
     // Where the last stroke left the pen.
     pDC->MoveTo(strokes.back().b);
+}
+
+CPemroView::CurveSamples::~CurveSamples() {
+    for (std::vector<double>* v : {&x, &y, &d1, &d2}) catalog::KeepSpareSamples(v);
 }

@@ -108,6 +108,13 @@ private:
     Point m_prev;
 };
 
+// Sample arrays of closed views, lent to the curves sampled next: a new
+// view's first curve would otherwise fault in megabytes of fresh pages. The
+// arrays keep their sizes, so that what is overwritten is not cleared first.
+void KeepSpareSamples(std::vector<double>* v);
+// Gives `v` a spare array able to hold n values when its own cannot.
+void TakeSpareSamples(std::vector<double>* v, size_t n);
+
 // The pieces' strokes in order, each stroke that an equal later one
 // repeats left out (a piece met again later, all of it).
 CurveStrokes JoinKeepingLast(const std::vector<const CurveStrokes*>& pieces);

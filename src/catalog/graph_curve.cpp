@@ -228,6 +228,9 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         const auto tOf = [&](size_t i) {
             return i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
         };
+        for (std::vector<double>* v : {&s.x, &s.y}) catalog::TakeSpareSamples(v, n);
+        if (derivatives > 0)
+            for (std::vector<double>* v : {&s.d1, &s.d2}) catalog::TakeSpareSamples(v, n);
         s.x.resize(n), s.y.resize(n);
         for (size_t i = 0; i < n; ++i) point(tOf(i), &s.x[i], &s.y[i]);
         s.d1.resize(derivatives > 0 ? n : 0), s.d2.resize(derivatives > 0 ? n : 0);
