@@ -309,14 +309,36 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     set.Clear();
     using catalog::StrokePoint;
     const auto map = [this](double x, double y) { return catalog::MapStrokePoint(*this, x, y); };
-    const auto add = [&set](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
-        if (a.drawn && b.drawn) set.Add({a.p, b.p, colour});
+    // A sample's strokes, gathered only when they are not the previous
+    // sample's over again: samples finer than the pixels repeat theirs, and
+    // strokes that already came last, in that order, keep their order.
+    struct Batch {
+        CurveStroke s[5];
+        int n = 0;
+        bool operator==(const Batch& o) const {
+            if (n != o.n) return false;
+            for (int i = 0; i < n; ++i)
+                if (s[i].a != o.s[i].a || s[i].b != o.s[i].b || s[i].colour != o.s[i].colour)
+                    return false;
+            return true;
+        }
+    };
+    Batch now, before;
+    const auto add = [&now](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
+        if (a.drawn && b.drawn) now.s[now.n++] = {a.p, b.p, colour};
+    };
+    const auto flush = [&] {
+        if (!(now == before)) {
+            for (int i = 0; i < now.n; ++i) set.Add(now.s[i]);
+            before = now;
+        }
+        now.n = 0;
     };
     const COLORREF curve = m_crCurveSetting, first = m_crFirstDerivative,
                    second = m_crSecondDerivative;
     double xPrev = s.x[0];
     StrokePoint p = map(xPrev, s.y[0]);
-    if (m_nPlotOption1) add(p, map(xPrev, 0.0), curve);
+    if (m_nPlotOption1) add(p, map(xPrev, 0.0), curve), flush();
     double d1Prev = 0, d2Prev = 0;
     StrokePoint p1, p2;
     if (derivatives > 0) d1Prev = s.d1[0], d2Prev = s.d2[0], p1 = map(xPrev, d1Prev);
@@ -340,10 +362,11 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
             d1Prev = d1, d2Prev = d2;
             p1 = q1, p2 = q2;
         }
+        flush();
         p = q;
         xPrev = x;
     }
-    if (m_nPlotOption2) add(p, map(xPrev, 0.0), curve);
+    if (m_nPlotOption2) add(p, map(xPrev, 0.0), curve), flush();
     catalog::CurveStrokes strokes;
     set.TakeInto(&strokes);
     DrawCurveStrokes(pDC, strokes);
