@@ -270,13 +270,13 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         DrawGatheredSamples(pDC, s, iCount, derivatives, jump, key.Value());
         return;
     }
-    catalog::CurveLines lines(*this, pDC, nullptr);
+    catalog::CurveLines lines(*this, pDC);
     double xPrev = s.x[0], yPrev = s.y[0];
     if (m_nPlotOption1) lines.Line(xPrev, yPrev, xPrev, 0.0, m_crCurveSetting);
     double d1 = 0, d2 = 0;
     if (derivatives > 0) d1 = s.d1[0], d2 = s.d2[0];
     double d1Prev = d1, d2Prev = d2;
-    catalog::CurveChain curve(*this, pDC, nullptr, m_crCurveSetting);
+    render::WorldPolyline curve(*this, pDC, m_crCurveSetting);
     curve.MoveTo(xPrev, yPrev);
     for (long i = 0; i < iCount; ++i) {
         const double x = s.x[size_t(i) + 1], y = s.y[size_t(i) + 1];
@@ -449,7 +449,7 @@ void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
     std::vector<const catalog::CurveStrokes*> order;
     const auto traced = [&](double x0, double y0, double step, double xEnd) {
         if (!gather) {
-            catalog::CurveLines lines(*this, pDC, nullptr);
+            catalog::CurveLines lines(*this, pDC);
             trace(lines, x0, y0, step, xEnd);
             return static_cast<catalog::CurveStrokes*>(nullptr);
         }

@@ -229,15 +229,23 @@ void CPemroView::PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, dou
         step *= m_dParamStep;
         colour = m_crCurveSetting;
     }
-    catalog::CurveLines lines(*this, pDC, strokes);
+    // Gathered, a curve sampled finer than its pixels leaves its repeated
+    // strokes out as they come.
+    catalog::StrokeSet* set = strokes ? &catalog::ScratchStrokeSet() : nullptr;
+    if (set) set->Clear();
+    catalog::CurveLines lines =
+        set ? catalog::CurveLines(*this, set) : catalog::CurveLines(*this, pDC);
     auto segment = [&](double x1, double y1, double x2, double y2) {
         lines.Line(x1, y1, x2, y2, colour);
     };
+    // Segments leaving the x range are dropped (unless the axes are
+    // exchanged): the samples off it are not evaluated.
+    const bool clip = m_nRegionType != 2;
     switch (kind) {
     case 0:
         SampleExplicit(
             from, to, step, m_dYSpan * kJumpFraction, [&](double x) { return EvalF(x, k); },
-            segment);
+            segment, clip ? m_dXMin : -INFINITY, clip ? m_dXMax : INFINITY);
         break;
     case 1:
         SampleParametric(
@@ -272,6 +280,7 @@ void CPemroView::PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, dou
             segment);
         break;
     }
+    if (set) set->TakeInto(strokes);
 }
 
 BOOL CPemroView::FunctionHasCoefficients(int k) const {
