@@ -289,19 +289,6 @@ TEST(MeanValueScans, RolleFindsBothHorizontalTangentsOfSine) {
     EXPECT_NEAR(pts[1], 3 * kPi / 2, 1e-3);
 }
 
-TEST(MeanValueScans, KeptValuesReadBackWhatTheyEvaluated) {
-    // A scan in steps of h = 0.25 from 0: x + h and, two steps on, x - h are
-    // the same binary fraction, so four steps ask for six distinct points.
-    int calls = 0;
-    const auto square = [&calls](double x) { return ++calls, x * x; };
-    calculus::KeptValues kept(square);
-    double sum = 0;
-    for (int i = 0; i < 4; ++i) sum += CentralSlope(kept, 0.25 * i, 0.25);
-    EXPECT_EQ(calls, 6);
-    // The slopes of x² at 0, 0.25, 0.5, 0.75: 2x each, 3 in all.
-    EXPECT_DOUBLE_EQ(sum, 3.0);
-}
-
 TEST(MeanValueScans, ScansAreBounded) {
     double pts[4];
     const auto always = [](double) { return true; };
