@@ -5,7 +5,6 @@
 #include "view/view.h"
 
 #include "calculus/math/mean_value.h"
-#include "catalog/catalog_params.h"
 #include "platform/text_codec.h"
 
 #include <cmath>
@@ -132,10 +131,6 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
     const double d = m_dParamStep * m_dXSpan, h = m_dDiffStep;
     const int k = m_nFuncF;
     const auto F = [this, k](double x) { return EvalF(x, k); };
-    // The scans evaluate F some hundred thousand times: its parameters read
-    // once, its values at the arguments met again read back.
-    const catalog::ViewFunctionF prepared(*this, k);
-    calculus::KeptValues G(prepared);
     double points[kMaxMeanPoints];
     int count = 0, label = 1;
     const int variant = int(m_dDemoVariant);
@@ -143,7 +138,7 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
         const double a = m_dIntervalA, b = m_dIntervalB, tol = kSlopeTolerance * m_dYSpan;
         count = ScanMeanPoints(
             a, b, h, kRolleJump * m_dXSpan,
-            [&](double x) { return std::fabs(CentralSlope(G, x, h)) < tol; }, points,
+            [&](double x) { return std::fabs(CentralSlope(F, x, h)) < tol; }, points,
             kMaxMeanPoints);
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], 0, d, &label);
     } else if (variant == kLagrange) {
@@ -155,7 +150,7 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
         const double s = (F(b) - F(a)) / (b - a);
         DrawLineWorld(pDC, a, F(a), b, F(b), m_crSecondDerivative);
         count = ScanMeanPoints(
-            a, b, h, d, [&](double x) { return std::fabs(CentralSlope(G, x, h) - s) < tol; },
+            a, b, h, d, [&](double x) { return std::fabs(CentralSlope(F, x, h) - s) < tol; },
             points, kMaxMeanPoints);
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], s, d, &label);
     } else if (variant == kIntegral) {

@@ -2,24 +2,11 @@
 #include "platform/real_steps.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace calculus {
 
 double CentralSlope(FunctionRef F, double x, double h) {
     return (F(x + h) - F(x - h)) / (2 * h);
-}
-
-double KeptValues::operator()(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    for (int i = 0; i < m_count; ++i)
-        if (m_bits[i] == bits) return m_values[i];
-    const double y = m_F(x);
-    m_bits[m_next] = bits, m_values[m_next] = y;
-    m_next = (m_next + 1) % kKept;
-    if (m_count < kKept) ++m_count;
-    return y;
 }
 
 double SimpsonMean(FunctionRef F, double a, double b, double w) {

@@ -6,7 +6,6 @@
 #include "platform/real_steps.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace calculus {
 
@@ -46,22 +45,6 @@ int ScanMeanPoints(double a, double b, double step, double jump, Hit hit, double
 
 // The central-difference slope (F(x + h) − F(x − h)) / 2h.
 double CentralSlope(FunctionRef F, double x, double h);
-
-// F with its last few values kept by their argument, bit for bit: a scan in
-// steps of h asks at x + h what it asks two steps on at x − h, most often to
-// the bit.
-class KeptValues {
-public:
-    explicit KeptValues(FunctionRef F) : m_F(F) {}
-    double operator()(double x);
-
-private:
-    static constexpr int kKept = 8;
-    FunctionRef m_F;
-    std::uint64_t m_bits[kKept] = {};
-    double m_values[kKept] = {};
-    int m_count = 0, m_next = 0;
-};
 
 // (1/(b − a))·∫F over [a, b] by composite Simpson panels of width w (the last
 // one ending at b). 0 unless a < b and w is positive and finite.
