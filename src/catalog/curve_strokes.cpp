@@ -7,59 +7,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 namespace catalog {
 
-CurveLines::CurveLines(CPemroView& v, CDC* dc, CurveStrokes* gathered)
-    : m_view(v), m_pDC(dc), m_gathered(gathered) {}
+CurveLines::CurveLines(CPemroView& v, CDC* dc) : m_view(v), m_pDC(dc) {}
 
-CurveLines::CurveLines(CPemroView& v, StrokeSet* set)
-    : m_view(v), m_pDC(nullptr), m_gathered(nullptr), m_set(set) {}
+CurveLines::CurveLines(CPemroView& v, StrokeSet* set) : m_view(v), m_pDC(nullptr), m_set(set) {}
 
 // DrawLineWorldMode with the view's region type, the band known visible.
 void CurveLines::Line(double x1, double y1, double x2, double y2, COLORREF colour) {
-    if (m_set) {
-        const StrokePoint a = MapStrokePoint(m_view, x1, y1);
-        if (!a.drawn) return;
-        const StrokePoint b = MapStrokePoint(m_view, x2, y2);
-        if (b.drawn) m_set->Add({a.p, b.p, colour});
-        return;
-    }
-    if (!m_gathered) {
-        m_view.DrawLineWorld(m_pDC, x1, y1, x2, y2, colour);
-        return;
-    }
-    const CPemroView& v = m_view;
-    if (v.m_nRegionType == 2) {
-        std::swap(x1, y1);
-        std::swap(x2, y2);
-    }
-    const auto inRange = [&v](double x, double y) {
-        return v.m_dXMin <= x && x <= v.m_dXMax && v.m_dYMin <= y && y <= v.m_dYMax;
-    };
-    if (!inRange(x1, y1) || !inRange(x2, y2)) return;
-    CurveStroke s;
-    s.colour = colour;
-    if (v.MapWorldWhole(x1, y1, &s.a.x, &s.a.y) && v.MapWorldWhole(x2, y2, &s.b.x, &s.b.y))
-        m_gathered->push_back(s);
-}
-
-CurveChain::CurveChain(CPemroView& v, CDC* dc, CurveStrokes* gathered, COLORREF colour)
-    : m_view(v), m_gathered(gathered), m_colour(colour) {
-    if (!gathered) m_plain.emplace(v, dc, colour);
-}
-
-void CurveChain::MoveTo(double x, double y) {
-    if (m_plain) return m_plain->MoveTo(x, y);
-    m_prev = Map(x, y);
-}
-
-void CurveChain::LineTo(double x, double y) {
-    if (m_plain) return m_plain->LineTo(x, y);
-    const Point a = m_prev;
-    m_prev = Map(x, y);
-    if (a.drawn && m_prev.drawn) m_gathered->push_back({a.p, m_prev.p, m_colour});
+    if (!m_set) return m_view.DrawLineWorld(m_pDC, x1, y1, x2, y2, colour);
+    const StrokePoint a = MapStrokePoint(m_view, x1, y1);
+    if (!a.drawn) return;
+    const StrokePoint b = MapStrokePoint(m_view, x2, y2);
+    if (b.drawn) m_set->Add({a.p, b.p, colour});
 }
 
 namespace {
@@ -137,6 +100,58 @@ void StrokeSet::TakeInto(CurveStrokes* out) {
     out->reserve(m_entries.size());
     for (const Entry& e : m_entries) out->push_back(e.s);
     Clear();
+}
+
+namespace {
+
+// A view's sample sets and a few more.
+constexpr size_t kMaxSpareSamples = 4 * (CPemroView::kCurveSampleSets + 2);
+
+struct SpareSamples {
+    std::mutex lock;
+    std::vector<std::vector<double>> arrays;
+};
+
+SpareSamples& Spares() {
+    static SpareSamples spares;
+    return spares;
+}
+
+} // namespace
+
+void KeepSpareSamples(std::vector<double>* v) {
+    if (v->capacity() == 0) return;
+    SpareSamples& spares = Spares();
+    const std::lock_guard<std::mutex> hold(spares.lock);
+    auto& arrays = spares.arrays;
+    if (arrays.size() >= kMaxSpareSamples) {
+        const auto smallest =
+            std::min_element(arrays.begin(), arrays.end(), [](const auto& a, const auto& b) {
+                return a.capacity() < b.capacity();
+            });
+        if (smallest->capacity() >= v->capacity()) return;
+        arrays.erase(smallest);
+    }
+    arrays.push_back(std::move(*v));
+}
+
+void TakeSpareSamples(std::vector<double>* v, size_t n) {
+    if (v->capacity() >= n) return;
+    SpareSamples& spares = Spares();
+    const std::lock_guard<std::mutex> hold(spares.lock);
+    auto& arrays = spares.arrays;
+    // The smallest that holds n, else the largest.
+    const auto better = [n](const std::vector<double>& a, const std::vector<double>& b) {
+        const bool fits = a.capacity() >= n;
+        if (fits != (b.capacity() >= n)) return fits;
+        return fits ? a.capacity() < b.capacity() : a.capacity() > b.capacity();
+    };
+    auto pick = arrays.begin();
+    for (auto it = arrays.begin(); it != arrays.end(); ++it)
+        if (better(*it, *pick)) pick = it;
+    if (pick == arrays.end() || pick->capacity() <= v->capacity()) return;
+    std::swap(*v, *pick);
+    if (pick->capacity() == 0) arrays.erase(pick);
 }
 
 StrokeSet& ScratchStrokeSet() {
@@ -263,4 +278,8 @@ void CPemroView::DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& stro
     if (held) pDC->SelectObject(old);
     // Where the last stroke left the pen.
     pDC->MoveTo(strokes.back().b);
+}
+
+CPemroView::CurveSamples::~CurveSamples() {
+    for (std::vector<double>* v : {&x, &y, &d1, &d2}) catalog::KeepSpareSamples(v);
 }

@@ -12,7 +12,6 @@
 #include "render/world_polyline.h"
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,8 +76,8 @@ inline StrokePoint MapStrokePoint(const CPemroView& v, double x, double y) {
 // Segments in any colour, each as DrawLineWorld draws it.
 class CurveLines {
 public:
-    // Gathers into `gathered` when given, draws on dc otherwise.
-    CurveLines(CPemroView& v, CDC* dc, CurveStrokes* gathered);
+    // Draws on dc.
+    CurveLines(CPemroView& v, CDC* dc);
     // Gathers into the set, its repeats left out.
     CurveLines(CPemroView& v, StrokeSet* set);
     void Line(double x1, double y1, double x2, double y2, COLORREF colour);
@@ -86,27 +85,15 @@ public:
 private:
     CPemroView& m_view;
     CDC* m_pDC;
-    CurveStrokes* m_gathered;
     StrokeSet* m_set = nullptr;
 };
 
-// A chain of segments in one colour, as render::WorldPolyline draws it.
-class CurveChain {
-public:
-    CurveChain(CPemroView& v, CDC* dc, CurveStrokes* gathered, COLORREF colour);
-    void MoveTo(double x, double y);
-    void LineTo(double x, double y);
-
-private:
-    using Point = StrokePoint;
-    Point Map(double x, double y) const { return MapStrokePoint(m_view, x, y); }
-
-    const CPemroView& m_view;
-    CurveStrokes* m_gathered;
-    COLORREF m_colour;
-    std::optional<render::WorldPolyline> m_plain;
-    Point m_prev;
-};
+// Sample arrays of closed views, lent to the curves sampled next: a new
+// view's first curve would otherwise fault in megabytes of fresh pages. The
+// arrays keep their sizes, so that what is overwritten is not cleared first.
+void KeepSpareSamples(std::vector<double>* v);
+// Gives `v` a spare array able to hold n values when its own cannot.
+void TakeSpareSamples(std::vector<double>* v, size_t n);
 
 // The pieces' strokes in order, each stroke that an equal later one
 // repeats left out (a piece met again later, all of it).

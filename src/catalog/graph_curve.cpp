@@ -228,6 +228,9 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         const auto tOf = [&](size_t i) {
             return i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
         };
+        for (std::vector<double>* v : {&s.x, &s.y}) catalog::TakeSpareSamples(v, n);
+        if (derivatives > 0)
+            for (std::vector<double>* v : {&s.d1, &s.d2}) catalog::TakeSpareSamples(v, n);
         s.x.resize(n), s.y.resize(n);
         for (size_t i = 0; i < n; ++i) point(tOf(i), &s.x[i], &s.y[i]);
         s.d1.resize(derivatives > 0 ? n : 0), s.d2.resize(derivatives > 0 ? n : 0);
@@ -267,13 +270,13 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
         DrawGatheredSamples(pDC, s, iCount, derivatives, jump, key.Value());
         return;
     }
-    catalog::CurveLines lines(*this, pDC, nullptr);
+    catalog::CurveLines lines(*this, pDC);
     double xPrev = s.x[0], yPrev = s.y[0];
     if (m_nPlotOption1) lines.Line(xPrev, yPrev, xPrev, 0.0, m_crCurveSetting);
     double d1 = 0, d2 = 0;
     if (derivatives > 0) d1 = s.d1[0], d2 = s.d2[0];
     double d1Prev = d1, d2Prev = d2;
-    catalog::CurveChain curve(*this, pDC, nullptr, m_crCurveSetting);
+    render::WorldPolyline curve(*this, pDC, m_crCurveSetting);
     curve.MoveTo(xPrev, yPrev);
     for (long i = 0; i < iCount; ++i) {
         const double x = s.x[size_t(i) + 1], y = s.y[size_t(i) + 1];
@@ -306,14 +309,36 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     set.Clear();
     using catalog::StrokePoint;
     const auto map = [this](double x, double y) { return catalog::MapStrokePoint(*this, x, y); };
-    const auto add = [&set](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
-        if (a.drawn && b.drawn) set.Add({a.p, b.p, colour});
+    // A sample's strokes, gathered only when they are not the previous
+    // sample's over again: samples finer than the pixels repeat theirs, and
+    // strokes that already came last, in that order, keep their order.
+    struct Batch {
+        CurveStroke s[5];
+        int n = 0;
+        bool operator==(const Batch& o) const {
+            if (n != o.n) return false;
+            for (int i = 0; i < n; ++i)
+                if (s[i].a != o.s[i].a || s[i].b != o.s[i].b || s[i].colour != o.s[i].colour)
+                    return false;
+            return true;
+        }
+    };
+    Batch now, before;
+    const auto add = [&now](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
+        if (a.drawn && b.drawn) now.s[now.n++] = {a.p, b.p, colour};
+    };
+    const auto flush = [&] {
+        if (!(now == before)) {
+            for (int i = 0; i < now.n; ++i) set.Add(now.s[i]);
+            before = now;
+        }
+        now.n = 0;
     };
     const COLORREF curve = m_crCurveSetting, first = m_crFirstDerivative,
                    second = m_crSecondDerivative;
     double xPrev = s.x[0];
     StrokePoint p = map(xPrev, s.y[0]);
-    if (m_nPlotOption1) add(p, map(xPrev, 0.0), curve);
+    if (m_nPlotOption1) add(p, map(xPrev, 0.0), curve), flush();
     double d1Prev = 0, d2Prev = 0;
     StrokePoint p1, p2;
     if (derivatives > 0) d1Prev = s.d1[0], d2Prev = s.d2[0], p1 = map(xPrev, d1Prev);
@@ -337,10 +362,11 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
             d1Prev = d1, d2Prev = d2;
             p1 = q1, p2 = q2;
         }
+        flush();
         p = q;
         xPrev = x;
     }
-    if (m_nPlotOption2) add(p, map(xPrev, 0.0), curve);
+    if (m_nPlotOption2) add(p, map(xPrev, 0.0), curve), flush();
     catalog::CurveStrokes strokes;
     set.TakeInto(&strokes);
     DrawCurveStrokes(pDC, strokes);
@@ -423,7 +449,7 @@ void CPemroView::DrawGraphCurveImplicit(CDC* pDC) {
     std::vector<const catalog::CurveStrokes*> order;
     const auto traced = [&](double x0, double y0, double step, double xEnd) {
         if (!gather) {
-            catalog::CurveLines lines(*this, pDC, nullptr);
+            catalog::CurveLines lines(*this, pDC);
             trace(lines, x0, y0, step, xEnd);
             return static_cast<catalog::CurveStrokes*>(nullptr);
         }

@@ -63,6 +63,11 @@
         unsigned long long key = 0;
         bool known = false;
         std::vector<double> x, y, d1, d2;
+        CurveSamples() = default;
+        CurveSamples(const CurveSamples&) = delete;
+        CurveSamples& operator=(const CurveSamples&) = delete;
+        // Its arrays are lent to the next view's curves (catalog/curve_strokes.h).
+        ~CurveSamples();
     };
     static constexpr int kCurveSampleSets = 6; // a page's figures each keep theirs
     CurveSamples m_aCurveSamples[kCurveSampleSets];

@@ -8,6 +8,7 @@
 
 #include "platform/real_steps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,21 +34,42 @@ double PlotStep(double from, double to, double step) {
 
 // y = f(x) sampled from `from` while x <= to; consecutive samples are joined
 // only when they differ by less than `threshold`, so jumps stay open.
-// Returns the last sample.
+// Returns the last sample. A segment is drawn only with both ends' x in
+// [xMin, xMax] (the world range of a segment that drops what leaves it):
+// the samples outside it are not evaluated, but for the last one.
 template <class Eval, class Segment>
 double SampleExplicit(double from, double to, double step, double threshold, Eval f,
-                      Segment segment) {
+                      Segment segment, double xMin = -INFINITY, double xMax = INFINITY) {
     double xPrev = from, yPrev = f(from);
     step = PlotStep(from, to, step);
     if (step == 0) return yPrev;
     const long iCount = steps::Count(from, to, step, kMaxPlotSamples + 1, true);
-    for (long i = 0; i < iCount; ++i) {
-        const double x = from + double(i) * step;
+    const auto xOf = [&](long i) { return from + double(i) * step; };
+    // The samples rise with i: the first at or past xMin and the first past
+    // xMax, found from a guess by the samples' own values.
+    const auto firstFrom = [&](double bound, bool past) {
+        const auto beyond = [&](long i) { return past ? xOf(i) > bound : xOf(i) >= bound; };
+        const double guess = (bound - from) / step;
+        long i = guess > 0 ? long(std::min(double(iCount), guess)) : 0;
+        while (i > 0 && beyond(i - 1)) --i;
+        while (i < iCount && !beyond(i)) ++i;
+        return i;
+    };
+    long begin = 0, end = iCount;
+    if (std::isfinite(xMin) && std::isfinite(xMax) && xMin <= xMax) {
+        begin = firstFrom(xMin, false);
+        end = std::max(begin, firstFrom(xMax, true));
+        // The sample before the first in range ends no segment that is drawn.
+        if (begin > 0 && begin < end) xPrev = xOf(begin), yPrev = f(xPrev), ++begin;
+    }
+    for (long i = begin; i < end; ++i) {
+        const double x = xOf(i);
         const double y = f(x);
         if (std::fabs(y - yPrev) < threshold) segment(xPrev, yPrev, x, y);
         xPrev = x;
         yPrev = y;
     }
+    if (end < iCount || (begin > 0 && begin >= end)) yPrev = f(xOf(iCount - 1));
     return yPrev;
 }
 
@@ -93,9 +115,12 @@ void CPemroView::PlotCurve(CDC* pDC, double from, double to, COLORREF colour) {
     switch (m_nPlotMode) {
     case 0: {
         const double threshold = (inverse ? m_dXSpan : m_dYSpan) * kJumpFraction;
+        // Samples off the x range join no drawn segment (unless the axes
+        // are exchanged): a narrow range leaves most of a long interval out.
+        const bool clip = !inverse && m_nRegionType != 2;
         SampleExplicit(
             from, to, m_dXSpan / kSamplesPerSpan, threshold, [&](double x) { return EvalF(x, k); },
-            segment);
+            segment, clip ? m_dXMin : -INFINITY, clip ? m_dXMax : INFINITY);
         break;
     }
     case 1:
@@ -204,15 +229,23 @@ void CPemroView::PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, dou
         step *= m_dParamStep;
         colour = m_crCurveSetting;
     }
-    catalog::CurveLines lines(*this, pDC, strokes);
+    // Gathered, a curve sampled finer than its pixels leaves its repeated
+    // strokes out as they come.
+    catalog::StrokeSet* set = strokes ? &catalog::ScratchStrokeSet() : nullptr;
+    if (set) set->Clear();
+    catalog::CurveLines lines =
+        set ? catalog::CurveLines(*this, set) : catalog::CurveLines(*this, pDC);
     auto segment = [&](double x1, double y1, double x2, double y2) {
         lines.Line(x1, y1, x2, y2, colour);
     };
+    // Segments leaving the x range are dropped (unless the axes are
+    // exchanged): the samples off it are not evaluated.
+    const bool clip = m_nRegionType != 2;
     switch (kind) {
     case 0:
         SampleExplicit(
             from, to, step, m_dYSpan * kJumpFraction, [&](double x) { return EvalF(x, k); },
-            segment);
+            segment, clip ? m_dXMin : -INFINITY, clip ? m_dXMax : INFINITY);
         break;
     case 1:
         SampleParametric(
@@ -247,6 +280,7 @@ void CPemroView::PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, dou
             segment);
         break;
     }
+    if (set) set->TakeInto(strokes);
 }
 
 BOOL CPemroView::FunctionHasCoefficients(int k) const {
