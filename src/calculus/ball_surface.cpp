@@ -208,11 +208,15 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         double tauS = trail.state[5];
         long i = trail.steps;
         tau = trail.state[4];
+        // StepBallOnSurface's steps, the surface's choices made once for
+        // the thousands of heights they take.
+        const SurfacePass::Sampler upperAt(*this, 0, upper);
+        const calculus::BallLaw law{m_dGravity, m_dSavedMu, m_dSavedLambda};
         for (; tau <= tEnd && i < maxSteps; ++i) {
             m_dDirP = 1.0;
-            StepBallOnSurface(x, y, u, v, k);
-            x = m_adStepResult[0], y = m_adStepResult[1];
-            u = m_adStepResult[2], v = m_adStepResult[3];
+            const calculus::BallState s = calculus::StepBall(upperAt, law, {x, y, u, v}, k);
+            m_adStepResult[0] = x = s.x, m_adStepResult[1] = y = s.y;
+            m_adStepResult[2] = u = s.u, m_adStepResult[3] = v = s.v;
             tauS += k * m_dDirP;
             if (!std::isfinite(u) || !std::isfinite(v) ||
                 !(m_dXMin <= x && x <= m_dXMax && m_dYMin <= y && y <= m_dYMax)) {

@@ -188,6 +188,15 @@ const catalog::TaylorCoefs& CPemroView::SurfacePass::Taylor(int k, int which, in
 CPemroView::SurfacePass::Sampler::Sampler(CPemroView& v, int which, int k)
     : m_view(v), m_which(which), m_k(k) {
     SurfacePass* pass = v.m_pSurfacePass;
+    // The upper of two catalogue forms (a ball's ground over both).
+    const auto isForm = [](int n) { return n != 0 && !(n >= 17 && n <= 20); };
+    if (pass && which == 0 && v.m_nSurfaceEvalMode != 0 && v.m_nSurfaceEvalMode != 1 &&
+        isForm(v.m_nSurfaceUpper) && isForm(v.m_nSurfaceLower)) {
+        m_kind = kEnvelope, m_pass = pass;
+        m_form = catalog::SurfaceFormOf(v.m_nSurfaceUpper, false);
+        m_lowerForm = catalog::SurfaceFormOf(v.m_nSurfaceLower, true);
+        return;
+    }
     if (!pass || v.m_nSurfaceEvalMode != 0) return;
     if (k == 17 || k == 18 || k == 19 || k == 20) return;
     if (k != 0) {

@@ -81,6 +81,10 @@ public:
             return catalog::EvalTaylorCoefs(*m_taylor, x - m_x0, y - m_y0);
         case kForm:
             return m_form(x, y, m_pass->coefs);
+        case kEnvelope: {
+            const double g = m_lowerForm(x, y, m_pass->coefs), f = m_form(x, y, m_pass->coefs);
+            return g <= f ? f : g;
+        }
         case kZero:
             return 0.0;
         case kView:
@@ -109,12 +113,14 @@ public:
     }
 
 private:
-    enum Kind { kView, kPolynomial, kForm, kZero };
+    // kEnvelope: the upper of the two surfaces' forms, as EvalSurfaceF
+    // gives it in the mode that takes the higher of them.
+    enum Kind { kView, kPolynomial, kForm, kEnvelope, kZero };
     CPemroView& m_view;
     int m_which, m_k;
     Kind m_kind = kView;
     const SurfacePass* m_pass = nullptr;
-    catalog::SurfaceFormFn m_form = nullptr;
+    catalog::SurfaceFormFn m_form = nullptr, m_lowerForm = nullptr;
     catalog::SurfaceGridFn m_grid = nullptr;
     bool m_costly = false;
     double m_x0 = 0, m_y0 = 0;

@@ -1,7 +1,10 @@
 // A figure's captions kept readable over the lines the figure draws through
 // them: each caption remembers its box, and when the figure is done the
 // lines across it give way to it and to the ground about it.
+#include "platform/dc_internal.h"
 #include "view/view.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <utility>
@@ -19,10 +22,28 @@ bool Keepable(const CRect& box) {
 }
 
 std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
-    std::vector<COLORREF> pixels;
-    pixels.reserve(size_t(box.Width()) * size_t(box.Height()));
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) pixels.push_back(dc.GetPixel(x, y));
+    if (box.IsRectEmpty()) return {};
+    const int w = box.Width();
+    std::vector<COLORREF> pixels(size_t(w) * size_t(box.Height()), CLR_INVALID);
+    // GetPixel's reads, the image asked for its layout once for the box
+    // rather than at every pixel.
+    const QImage* image = dc.Surface();
+    if (!image || image->width() != dc.Width() || image->height() != dc.Height()) return pixels;
+    const auto* bits = reinterpret_cast<const std::uint32_t*>(image->constBits());
+    const size_t stride = size_t(image->bytesPerLine() / 4);
+    const CRect clip = dc.GetClipRect();
+    const CPoint org = dc.GetViewportOrg();
+    for (int y = box.top; y < box.bottom; ++y) {
+        const long long dy = (long long)y + org.y;
+        if (dy < clip.top || dy >= clip.bottom) continue;
+        const std::uint32_t* row = bits + size_t(dy) * stride;
+        COLORREF* out = pixels.data() + size_t(y - box.top) * size_t(w);
+        for (int x = box.left; x < box.right; ++x) {
+            const long long dx = (long long)x + org.x;
+            if (dx >= clip.left && dx < clip.right)
+                out[x - box.left] = dcdetail::FromRgb32(row[size_t(dx)]);
+        }
+    }
     return pixels;
 }
 

@@ -9,12 +9,11 @@
 #include "solid/surface_inputs.h"
 
 #include <algorithm>
+#include <optional>
 
 double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2,
                                          int upperIndex, int lowerIndex, int kind) {
     SurfacePass pass(*this);
-    const auto f = [&](double x, double y) { return EvalSurfaceF(x, y, upperIndex); };
-    const auto g = [&](double x, double y) { return EvalSurfaceG(x, y, lowerIndex); };
     const auto region = [&](double x, double y) { return EvalRegionFunction(x, y, m_nFuncF); };
     // The region of a 3-D figure ends at its rectangle: integrate over that
     // part only, so its edges are the rectangle's, not points found on lines.
@@ -37,6 +36,18 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     if (memo)
         for (const RegionIntegralMemo& m : m_aRegionIntegralMemo)
             if (m.known && m.key == key.Value()) return m.value;
+    // Tens of thousands of points: the surfaces' choices made once. An
+    // expansion's coefficients are taken at its first point only, and the
+    // lower surface only where it is read.
+    std::optional<SurfacePass::Sampler> upperAt, lowerAt;
+    if (upperIndex != 0) upperAt.emplace(*this, 0, upperIndex);
+    if (lowerRead && lowerIndex != 0) lowerAt.emplace(*this, 1, lowerIndex);
+    const auto f = [&](double x, double y) {
+        return upperAt ? (*upperAt)(x, y) : EvalSurfaceF(x, y, upperIndex);
+    };
+    const auto g = [&](double x, double y) {
+        return lowerAt ? (*lowerAt)(x, y) : EvalSurfaceG(x, y, lowerIndex);
+    };
     const double value =
         solid::RegionIntegral(nx, ny, x1, x2, y1, y2, kind, f, g, region, m_bDrawInverted != 0);
     if (memo) {
