@@ -172,13 +172,15 @@ void CPemroView::DrawPencilStrips(CDC* pDC, int mode, const double* member, cons
                       steps::Count(0, strip, cell, kMaxCellsPerSide, false),
                       steps::Count(y0, y1, cell, kMaxCellsPerSide + 1, true)};
     steps::FitProduct(counts, 3, 2.0 * kMaxCellsPerSide * kMaxCellsPerSide);
+    const bool keepsNothing = m_bAnsweringClick || pDC->IsDrawingDiscarded();
     for (long is = 0; is < counts[0]; ++is) {
         const double x = x0 + double(is) * strip;
         const bool last = is + 1 == counts[0];
-        // The run that only answers a press keeps nothing it draws: the
-        // pass after it draws the strips, and of them this run needs only
-        // the last strip's scene, which holds the projection toggle.
-        if (m_bAnsweringClick && !(last && m_nDemoOption2 == 1)) {
+        // The run that only answers a press keeps nothing it draws, nor a
+        // DC that throws its drawing away: the pass after it draws the
+        // strips, and of them this run needs only the last strip's scene,
+        // which holds the projection toggle.
+        if (keepsNothing && !(last && m_nDemoOption2 == 1)) {
             std::copy(p1, p1 + 3, m_adCoefSurfF + 3); // as a drawn strip leaves them
             std::copy(p2, p2 + 3, m_adCoefSurfG + 3);
             continue;
@@ -198,7 +200,7 @@ void CPemroView::DrawPencilStrips(CDC* pDC, int mode, const double* member, cons
             m_bProjectionToggleAnswers = FALSE;
             m_bClickPass = clickPass;
         }
-        if (m_bAnsweringClick) {
+        if (keepsNothing) {
             std::copy(p1, p1 + 3, m_adCoefSurfF + 3);
             std::copy(p2, p2 + 3, m_adCoefSurfG + 3);
             continue;

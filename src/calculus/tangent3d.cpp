@@ -385,7 +385,9 @@ void CPemroView::DrawTangentPlanePatch(CDC* pDC) {
                 }
             }
         };
-        if (visible) {
+        // The rays are strokes only: a DC that throws its drawing away (the
+        // pass laying a new page out, the run answering a press) skips them.
+        if (visible && !pDC->IsDrawingDiscarded()) {
             for (int k = 0; k < 16; ++k) ray(-kRayEnd + kRayStep * k);
             for (int k = 0; k < 16; ++k) ray(kRayEnd - kRayStep * k);
         }

@@ -92,6 +92,14 @@ bool LaterDrawRepeats(CDC* dc) {
     return DrawingCachesEnabled() && dc->GetROP2() == R2_COPYPEN;
 }
 
+// A DC that throws its drawing away (the pass laying a newly opened page
+// out, the run answering a press) needs none of the mesh. With both surfaces
+// chosen every point is computed before it is read, so the mesh leaves
+// nothing that a later pass reads.
+bool MeshThrownAway(const CPemroView& v, CDC* dc) {
+    return dc->IsDrawingDiscarded() && v.m_nSurfaceUpper > 0 && v.m_nSurfaceLower > 0;
+}
+
 COLORREF Mix(const int* a, const int* b, double d) {
     return CPemroView::MakeRGB((1 - d) * a[0] + d * b[0], (1 - d) * a[1] + d * b[1],
                                (1 - d) * a[2] + d * b[2]);
@@ -159,7 +167,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
         std::sqrt(double(m_nMeshDivX) * m_nMeshDivX + double(m_nMeshDivY) * m_nMeshDivY);
     const double dT = 15.7 / M, dP = 7.85 / M;
     const double dTf = 0.1 * dT / (m_nLabelZoom + 1), dPf = 0.1 * dP / (m_nLabelZoom + 1);
-    if (!IsFigureBandVisible() || !IsFigureRedrawn()) return;
+    if (!IsFigureBandVisible() || !IsFigureRedrawn() || MeshThrownAway(*this, pDC)) return;
     if (!solid::StepUsable(dT) || !solid::StepUsable(dP) || !solid::StepUsable(dTf) ||
         !solid::StepUsable(dPf) || !IsSceneUsable())
         return;
@@ -291,7 +299,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
     const double d2 =
         form == 0 ? m_dZSpan / M : std::sqrt(m_dXSpan * m_dXSpan + m_dYSpan * m_dYSpan) / M;
     const double dTf = 0.1 * dT / (m_nLabelZoom + 1), d2f = 0.1 * d2 / (m_nLabelZoom + 1);
-    if (!IsFigureBandVisible() || !IsFigureRedrawn()) return;
+    if (!IsFigureBandVisible() || !IsFigureRedrawn() || MeshThrownAway(*this, pDC)) return;
     if (!solid::StepUsable(dT) || !solid::StepUsable(d2) || !solid::StepUsable(dTf) ||
         !solid::StepUsable(d2f) || !IsSceneUsable())
         return;

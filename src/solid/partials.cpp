@@ -93,6 +93,11 @@ void CPemroView::DrawSurfaceNormal(CDC* pDC, double length, int mode, double x, 
 
 void CPemroView::DrawMeanCalculus2(CDC* pDC) {
     if (!IsFigureBandVisible()) return;
+    // The solid stands over the whole region, whichever surface is higher:
+    // its area and integral are found so from the figure's first pass on, as
+    // every later pass finds them, so a later pass finds them kept.
+    m_nSideSurfaces = 2;
+    m_bDrawInverted = 1;
     const double x1 = m_dXMin, x2 = m_dXMax, y1 = m_dYMin, y2 = m_dYMax;
     const double area =
         ComputeRegionIntegral(kMeanCells, kMeanCells, x1, x2, y1, y2, 1, 1, solid::kRegionArea);
@@ -105,8 +110,6 @@ void CPemroView::DrawMeanCalculus2(CDC* pDC) {
                                   kQuadricForm, solid::kRegionIntegral) /
             area;
     }
-    m_nSideSurfaces = 2;
-    m_bDrawInverted = 1;
     DrawSurfaceScene(pDC, 0, 0, 0, x1, x2, y1, y2, "x", "y", "z");
     // The caption stands on the box's front corner, clear of the x tick
     // numbers that hang below it.

@@ -52,6 +52,13 @@ void CPemroView::DrawSceneSurfaces(CDC* pDC, BOOL bCells, double dXFrom, double 
                                    const CString& strYLabel, const CString& strZLabel) {
     // Drawing only, no buttons: the page's drawing after a click draws it.
     if (m_bAnsweringClick) return;
+    // Nor on a DC that throws its drawing away (the pass that lays a newly
+    // opened page out): only the fields the figure keeps are set.
+    if (pDC && pDC->IsDrawingDiscarded()) {
+        if (bCells && m_nSubDemo > 24) SplitRGB(m_crCurveSetting);
+        if (bCells && m_bShowFuncName == 1) SetSurfaceFormulaText();
+        return;
+    }
     // One set of coefficients and expansions for all the cells.
     SurfacePass pass(*this);
     const double Dx = m_dXSpan, Dy = m_dYSpan, Dz = m_dZSpan;
