@@ -360,12 +360,6 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
             }
         }
         const int lineH = m_nBaseCharHeight + m_nFontStep;
-        if (m_nDerivativeArg > 0)
-            DrawString(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop, Labels().firstDerivative,
-                       m_crFirstDerivative);
-        if (m_nDerivativeArg > 1)
-            DrawString(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop + lineH,
-                       Labels().secondDerivative, m_crSecondDerivative);
         if (m_bShowFuncName == 1 && m_nSubDemo != kSubDemoOwnFormulaA &&
             m_nSubDemo != kSubDemoOwnFormulaB && bInterval) {
             const int y = m_nPlotTop + lineH;
@@ -394,6 +388,18 @@ void CPemroView::DrawFunctionGraph(CDC* pDC, int bKeepBackground, int nDetail, d
         if (!over) DrawClassicalCurveConstruction(pDC, m_nClassicalCurve);
         if (nDetail < 2 && bInterval) DrawGraphCurve(pDC, dFrom, dTo);
         if (over) DrawClassicalCurveConstruction(pDC, m_nClassicalCurve);
+        // The legends go over the curves, on a plate of the plot's ground: a
+        // steep curve of their own colour passing by never joins a letter.
+        const CRect plot(m_nPlotLeft, m_nPlotTop, m_nPlotRight, m_nPlotBottom);
+        const int legendMargin = std::max(2, lineH / 4);
+        if (m_nDerivativeArg > 0)
+            DrawStringOnPlate(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop,
+                              Labels().firstDerivative, m_crFirstDerivative, {m_crGround}, &plot,
+                              legendMargin);
+        if (m_nDerivativeArg > 1)
+            DrawStringOnPlate(pDC, m_nPlotRight - (4 * lineH + 24), m_nPlotTop + lineH,
+                              Labels().secondDerivative, m_crSecondDerivative, {m_crGround}, &plot,
+                              legendMargin);
     }
 
     // 9. Axes, when both ranges hold 0.

@@ -61,8 +61,12 @@
     // The same on a plate of its ground, a pixel or two wider than its ink,
     // for a caption inside a dense mesh: the plate takes the colour among
     // `grounds` that shows most about the caption, and none if none shows.
+    // The plate reaches `margin` past the ink (two pixels keep the lines about
+    // a caption clear of its strokes; a legend takes more) and never past
+    // `within` when one is given (a plot's frame).
     void DrawStringOnPlate(CDC* pDC, int x, int y, const CString& text, COLORREF colour,
-                           const std::vector<COLORREF>& grounds);
+                           const std::vector<COLORREF>& grounds, const CRect* within = nullptr,
+                           int margin = 2);
     // Grounds the labels of arrows drawn now stand on (DrawStringOnPlate);
     // empty: they are written as DrawString writes them.
     std::vector<COLORREF> m_aArrowLabelGrounds;

@@ -53,10 +53,6 @@ void DrawPlainString(CPemroView* v, StringSize size, CDC* pDC, int x, int y, con
     v->m_lfCurrent.lfWidth = w0;
 }
 
-// A plate reaches this far past a caption's ink: two pixels keep the lines
-// about it clear of its strokes.
-constexpr int kPlateMargin = 2;
-
 // The ground among `grounds` that shows most in the plate's box, in the
 // gaps the lines there leave; none when no ground shows (the caption stands
 // off the figure's ground).
@@ -89,7 +85,8 @@ void CPemroView::DrawStringOnBox(CDC* pDC, int x, int y, const CString& text, CO
 }
 
 void CPemroView::DrawStringOnPlate(CDC* pDC, int x, int y, const CString& text, COLORREF colour,
-                                   const std::vector<COLORREF>& grounds) {
+                                   const std::vector<COLORREF>& grounds, const CRect* within,
+                                   int margin) {
     if (IsFigureBandVisible() && !text.empty() && !grounds.empty() && !pDC->IsDrawingDiscarded()) {
         CRect ink;
         {
@@ -97,9 +94,10 @@ void CPemroView::DrawStringOnPlate(CDC* pDC, int x, int y, const CString& text, 
             ink = pDC->GetTextInk(text);
         }
         ink.OffsetRect(x, y);
-        const CRect plate(ink.left - kPlateMargin, ink.top - kPlateMargin, ink.right + kPlateMargin,
-                          ink.bottom + kPlateMargin);
-        const COLORREF ground = ink.IsRectEmpty() ? CLR_INVALID : PlateGround(*pDC, plate, grounds);
+        CRect plate(ink.left - margin, ink.top - margin, ink.right + margin, ink.bottom + margin);
+        if (within) plate = plate.Intersect(*within);
+        const COLORREF ground =
+            plate.IsRectEmpty() ? CLR_INVALID : PlateGround(*pDC, plate, grounds);
         if (ground != CLR_INVALID)
             FillRectPx(pDC, plate.left, plate.top, plate.right, plate.bottom, ground);
     }
