@@ -5,13 +5,14 @@
 #include "view/view.h"
 
 #include "calculus/math/mean_value.h"
+#include "catalog/catalog_params.h"
 #include "platform/text_codec.h"
 
 #include <cmath>
 
-using calculus::CentralSlope;
 using calculus::kMaxMeanPoints;
 using calculus::ScanMeanPoints;
+using calculus::ScanSlope;
 
 namespace {
 
@@ -131,15 +132,18 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
     const double d = m_dParamStep * m_dXSpan, h = m_dDiffStep;
     const int k = m_nFuncF;
     const auto F = [this, k](double x) { return EvalF(x, k); };
+    // The slope scans evaluate F a few hundred thousand times on a narrow
+    // range: the parameters are gathered once and values reused.
+    const catalog::ViewFunctionF G(*this, k);
+    ScanSlope<catalog::ViewFunctionF> slope(G, h);
     double points[kMaxMeanPoints];
     int count = 0, label = 1;
     const int variant = int(m_dDemoVariant);
     if (variant == kRolle) {
         const double a = m_dIntervalA, b = m_dIntervalB, tol = kSlopeTolerance * m_dYSpan;
         count = ScanMeanPoints(
-            a, b, h, kRolleJump * m_dXSpan,
-            [&](double x) { return std::fabs(CentralSlope(F, x, h)) < tol; }, points,
-            kMaxMeanPoints);
+            a, b, h, kRolleJump * m_dXSpan, [&](double x) { return std::fabs(slope(x)) < tol; },
+            points, kMaxMeanPoints);
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], 0, d, &label);
     } else if (variant == kLagrange) {
         if (m_dIntervalA == m_dIntervalB) {
@@ -150,8 +154,8 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
         const double s = (F(b) - F(a)) / (b - a);
         DrawLineWorld(pDC, a, F(a), b, F(b), m_crSecondDerivative);
         count = ScanMeanPoints(
-            a, b, h, d, [&](double x) { return std::fabs(CentralSlope(F, x, h) - s) < tol; },
-            points, kMaxMeanPoints);
+            a, b, h, d, [&](double x) { return std::fabs(slope(x) - s) < tol; }, points,
+            kMaxMeanPoints);
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], s, d, &label);
     } else if (variant == kIntegral) {
         DrawIntegralMeanValue(pDC, m_dIntervalA, m_dIntervalB, d);

@@ -43,6 +43,33 @@ int ScanMeanPoints(double a, double b, double step, double jump, Hit hit, double
     return count;
 }
 
+// CentralSlope at x for a scan stepping x up by h > 0: the F(x − h) it
+// needs is often the F(x + h) of two steps before at the very same argument
+// and is then reused. F must not change meanwhile. (With h > 0 neither
+// argument is −0, so == matches only equal arguments.)
+template <class Fn> class ScanSlope {
+public:
+    ScanSlope(const Fn& f, double h) : m_f(f), m_h(h) {}
+
+    double operator()(double x) {
+        const double up = x + m_h, down = x - m_h;
+        const double fUp = m_f(up);
+        const double fDown = down == m_up[0] ? m_fUp[0] : down == m_up[1] ? m_fUp[1] : m_f(down);
+        m_up[0] = m_up[1];
+        m_fUp[0] = m_fUp[1];
+        m_up[1] = up;
+        m_fUp[1] = fUp;
+        return (fUp - fDown) / (2 * m_h);
+    }
+
+private:
+    const Fn& m_f;
+    double m_h;
+    // The last two steps' x + h (NaN: none yet) and F there.
+    double m_up[2] = {NAN, NAN};
+    double m_fUp[2] = {0, 0};
+};
+
 // The central-difference slope (F(x + h) − F(x − h)) / 2h.
 double CentralSlope(FunctionRef F, double x, double h);
 
