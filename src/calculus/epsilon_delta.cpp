@@ -6,12 +6,16 @@
 #include "view/view.h"
 
 #include "calculus/math/limits.h"
+#include "catalog/catalog_params.h"
+#include "catalog/integral_memo.h"
 #include "catalog/math/explicit_catalogue.h"
 #include "platform/text_codec.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 using calculus::LastOutsideBand;
@@ -368,13 +372,43 @@ void CPemroView::DrawEpsilonDots(CDC* pDC, const LimitApproach& ap, double dl, d
     DrawDotPx(pDC, X, Y0, r, r, pen, brk == 0 ? hollow : filled);
 }
 
+namespace {
+
+// The two ends of the ε-X walks, kept for the same inputs: a newly opened
+// page walks them in its layout pass and again in the pass that paints.
+struct BandWalkMemo {
+    std::vector<double> key;
+    std::pair<double, double> ends;
+};
+thread_local BandWalkMemo g_bandWalkMemo;
+
+std::pair<double, double> BandWalkEnds(const CPemroView& v, double mid, double step, double level,
+                                       double band) {
+    const bool memo = DrawingCachesEnabled();
+    std::vector<double> key;
+    if (memo) {
+        key = catalog::IntegralInputs(v, v.m_dXMin, v.m_dXMax, 0, 0, 0);
+        key.insert(key.end(), {mid, step, level, band});
+        const std::vector<double>& k = g_bandWalkMemo.key;
+        if (k.size() == key.size() &&
+            std::memcmp(k.data(), key.data(), key.size() * sizeof(double)) == 0)
+            return g_bandWalkMemo.ends;
+    }
+    // The walks take thousands of steps: the coefficients are read once.
+    const catalog::ViewFunctionF evalF(v, v.m_nFuncF);
+    const auto F = [&evalF](double x) { return evalF(x); };
+    const std::pair<double, double> ends{LastOutsideBand(F, mid, v.m_dXMin, step, level, band),
+                                         LastOutsideBand(F, mid, v.m_dXMax, step, level, band)};
+    if (memo) g_bandWalkMemo = {std::move(key), ends};
+    return ends;
+}
+
+} // namespace
+
 void CPemroView::DrawEpsilonX(CDC* pDC, const LimitApproach& ap) {
-    const int k = m_nFuncF;
-    const auto F = [this, k](double x) { return EvalF(x, k); };
     const double L = m_dLimitValueLeft, band = m_dEpsilon * m_dYSpan;
     const double mid = (m_dXMin + m_dXMax) / 2, step = m_dXSpan / kBandWalkStepsPerSpan;
-    const double xr = LastOutsideBand(F, mid, m_dXMax, step, L, band);
-    const double xl = LastOutsideBand(F, mid, m_dXMin, step, L, band);
+    const auto [xl, xr] = BandWalkEnds(*this, mid, step, L, band);
     const int Y = LimitPy(L), e = ap.epsPx, w = m_nPixelSize;
     // The X labels stand above the x axis, or on the plot's floor when a
     // range step has moved the axis below it.

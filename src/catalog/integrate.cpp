@@ -32,8 +32,10 @@ bool SameKey(const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
-std::vector<double> IntegralInputs(const CPemroView& v, double a, double b, int n, int method,
-                                   int flag) {
+} // namespace
+
+std::vector<double> catalog::IntegralInputs(const CPemroView& v, double a, double b, int n,
+                                            int method, int flag) {
     std::vector<double> key{a,
                             b,
                             double(n),
@@ -61,13 +63,11 @@ std::vector<double> IntegralInputs(const CPemroView& v, double a, double b, int 
     return key;
 }
 
-} // namespace
-
 double CPemroView::Integrate(double a, double b, int n, int method, int flag) const {
     const bool memo = DrawingCachesEnabled();
     std::vector<double> key;
     if (memo) {
-        key = IntegralInputs(*this, a, b, n, method, flag);
+        key = catalog::IntegralInputs(*this, a, b, n, method, flag);
         for (const IntegralMemo& m : g_aIntegralMemo)
             if (SameKey(m.key, key)) return m.value;
     }
