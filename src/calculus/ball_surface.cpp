@@ -243,6 +243,12 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         bool on;
         COLORREF pen;
     };
+    // Each frame's dot on the floor, where the same test leaves out a dot a
+    // later one draws again at the same pixel.
+    struct FloorDot {
+        CPoint at;
+        bool on, covered;
+    };
     // The surface's height and slopes under each frame are kept with the
     // run: they depend on nothing else.
     for (size_t i = trail.z.size(); i < shown; ++i) {
@@ -263,14 +269,25 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         b.on = ProjectPoint3D(c[0], c[1], c[2], &b.x, &b.y);
     }
     std::vector<bool> covered(balls.size(), false);
-    if (!presenter.IsLive() && DrawingCachesEnabled() && pDC->GetROP2() == R2_COPYPEN) {
+    const bool leaveOut =
+        !presenter.IsLive() && DrawingCachesEnabled() && pDC->GetROP2() == R2_COPYPEN;
+    std::vector<FloorDot> floor(leaveOut && IsFigureBandVisible() ? shown : 0);
+    if (leaveOut) {
+        const auto pixel = [](int x, int y) {
+            return std::uint64_t(std::uint32_t(x)) << 32 | std::uint32_t(y);
+        };
         std::unordered_set<std::uint64_t> later;
         later.reserve(balls.size());
         for (size_t i = balls.size(); i-- > 0;) {
             if (!balls[i].on) continue;
-            const std::uint64_t at =
-                std::uint64_t(std::uint32_t(balls[i].x)) << 32 | std::uint32_t(balls[i].y);
-            covered[i] = !later.insert(at).second;
+            covered[i] = !later.insert(pixel(balls[i].x, balls[i].y)).second;
+        }
+        later.clear();
+        CPoint b;
+        for (size_t i = floor.size(); i-- > 0;) {
+            FloorDot& d = floor[i];
+            d.on = ProjectSegment3D(tx[i], ty[i], m_dZMin, tx[i], ty[i], m_dZMin, &d.at, &b);
+            d.covered = d.on && !later.insert(pixel(d.at.x, d.at.y)).second;
         }
     }
     tau = 0;
@@ -278,8 +295,12 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
     for (size_t i = 0; i < shown; ++i) {
         const double x = tx[i], y = ty[i];
         const int n = int(tau - kTimeColours * std::trunc(tau / kTimeColours));
-        DrawLine3D(pDC, x, y, m_dZMin, x, y, m_dZMin,
-                   m_acrPalette[std::clamp(n, 0, kTimeColours - 1)]);
+        const COLORREF dot = m_acrPalette[std::clamp(n, 0, kTimeColours - 1)];
+        if (floor.empty())
+            DrawLine3D(pDC, x, y, m_dZMin, x, y, m_dZMin, dot);
+        else if (floor[i].on && !floor[i].covered)
+            DrawLinePxB(pDC, m_nPixelSize, floor[i].at.x, floor[i].at.y, floor[i].at.x,
+                        floor[i].at.y, dot);
         const Ball& b = balls[i];
         if (b.on && !covered[i]) DrawDotPx(pDC, b.x, b.y, R, R, b.pen, m_crFrontSide);
         tau += h;

@@ -95,6 +95,9 @@ public:
     // Whether the values come without the view: nothing of its state read
     // or written at each point.
     bool Detached() const { return m_kind != kView; }
+    // Whether the values are a catalogue formula of the pass's coefficients
+    // and the surfaces' numbers alone.
+    bool Formula() const { return m_kind == kForm || m_kind == kEnvelope; }
     // The values at (xs[i], ys[j]) into out[(i·ny + j)·stride] for i < nx,
     // j < ny, row after row: a catalogue form's whole grid at once.
     void Grid(const double* xs, int nx, const double* ys, int ny, double* out, int stride) const {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,12 @@ bool MeshHeightsStateless(const CPemroView& v, int upperIndex, int lowerIndex) {
         if (k == kRevolvedCurveForm) return false;
     return true;
 }
+
+// A wire mesh's strokes as its pen drew them, with everything they came from.
+struct MeshTape {
+    std::vector<double> key;
+    std::vector<solid::StrokePen::Stroke> strokes;
+};
 
 } // namespace
 
@@ -277,7 +285,39 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
     const auto height = [&](bool upper, double x, double y) {
         return upper ? upperAt(x, y) : lowerAt(x, y);
     };
+    // A mesh of catalogue formulas is the same strokes for the same
+    // surfaces, box and projection: a press that changes none of them (a
+    // ball's run, a label) hands the kept strokes to the pen again.
+    const bool formulas = pass.active && (upperIndex < 0 || upperAt.Formula()) &&
+                          (lowerIndex < 0 || lowerAt.Formula());
+    thread_local MeshTape kept;
+    std::vector<double> key;
+    if (formulas) {
+        key = {x1, x2, y1, y2, double(upperIndex), double(lowerIndex), double(nx), double(ny)};
+        key.insert(key.end(), {double(crUpper), double(crLower), double(m_nSurfaceUpper)});
+        key.insert(key.end(), {double(m_nSurfaceLower), double(m_nSurfaceEvalMode)});
+        key.insert(key.end(), {m_dParamStep, m_dXMin, m_dXMax, m_dYMin, m_dYMax, m_dZMin});
+        key.insert(key.end(), {m_dZMax, m_dXSpan, m_dYSpan, m_dZSpan, double(m_nProjScaleX)});
+        key.insert(key.end(), {double(m_nProjScaleY), double(m_nProjScaleZ)});
+        key.insert(key.end(), {double(m_nProjOriginX), double(m_nProjOriginY)});
+        key.insert(key.end(), {m_dObliqueFactor, m_dRotationAngle, double(m_nAxisArrangement)});
+        key.insert(key.end(), {double(m_nPixelSize), double(DrawingCachesEnabled())});
+        const catalog::SurfaceCoefs& c = pass.coefs;
+        key.insert(key.end(), std::begin(c.upper), std::end(c.upper));
+        key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
+        key.insert(key.end(), {c.alphaUpper, c.alphaLower, c.x0, c.y0});
+        if (kept.key.size() == key.size() &&
+            std::memcmp(kept.key.data(), key.data(), key.size() * sizeof(double)) == 0) {
+            solid::StrokePen pen(*this, pDC);
+            for (const solid::StrokePen::Stroke& s : kept.strokes) pen.Draw(s.a, s.b, s.colour);
+            return;
+        }
+        kept.key.clear();
+        kept.strokes.clear();
+    }
+    std::vector<solid::StrokePen::Stroke> tape;
     solid::StepStrokes strokes(*this, pDC);
+    if (formulas) strokes.Record(&tape);
     // A mesh line in half-pixel steps: a step's start is most often the
     // very point the step before ended at, whose height is then known.
     const auto line = [&](bool upper, bool alongY, double fixed, double from, double to,
@@ -300,6 +340,7 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
         if (lowerIndex > -1) line(false, false, y, x1, x2 + cx, sx, false, crLower);
         if (upperIndex > -1) line(true, false, y, x1, x2, sx, false, crUpper);
     });
+    if (formulas) kept.key = std::move(key), kept.strokes = std::move(tape);
 }
 
 void CPemroView::DrawSolidSlice(CDC* pDC, double s0, double s1, double xc, double yc,

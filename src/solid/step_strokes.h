@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace solid {
 
@@ -27,6 +28,11 @@ struct P3 {
 // their colour stays.
 class StrokePen {
 public:
+    // A stroke as Draw is asked for it.
+    struct Stroke {
+        CPoint a, b;
+        COLORREF colour;
+    };
     StrokePen(CPemroView& view, CDC* dc)
         : view_(view), dc_(dc), direct_(dc->Direct()), pixelSize_(view.m_nPixelSize),
           copy_(dc->GetROP2() == R2_COPYPEN), visible_(view.IsFigureBandVisible()) {}
@@ -136,6 +142,8 @@ public:
     // Something else drew since the last step: no stroke may be left out
     // as still showing.
     void Touched() { held_ = intact_[0] = intact_[1] = false; }
+    // Keeps every stroke handed to the pen, in order, in *tape.
+    void Record(std::vector<StrokePen::Stroke>* tape) { tape_ = tape; }
     // The test whether the step repeats the one before is inline, the
     // drawing not.
     [[gnu::always_inline]] void EndStep() {
@@ -164,6 +172,7 @@ private:
         if (!s.drawn) return;
         if (skip_ && intact_[k] && s == last_[k]) return;
         pen_.Draw(s.a, s.b, s.colour);
+        if (tape_) tape_->push_back({s.a, s.b, s.colour});
         last_[k] = s, intact_[k] = true;
         const int o = 1 - k;
         if (intact_[o] && Near(s, last_[o])) intact_[o] = false;
@@ -201,6 +210,7 @@ private:
     // nothing near it since.
     Stroke last_[2];
     bool intact_[2] = {false, false};
+    std::vector<StrokePen::Stroke>* tape_ = nullptr;
     StrokePen pen_;
 };
 
