@@ -288,7 +288,10 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
     // A mesh of catalogue formulas is the same strokes for the same
     // surfaces, box and projection: a press that changes none of them (a
     // ball's run, a label) hands the kept strokes to the pen again.
-    const bool formulas = pass.active && (upperIndex < 0 || upperAt.Formula()) &&
+    // Out of view, or in another drawing mode, the pen is handed other
+    // strokes or none: nothing is kept or replayed then.
+    const bool formulas = pass.active && IsFigureBandVisible() && pDC->GetROP2() == R2_COPYPEN &&
+                          (upperIndex < 0 || upperAt.Formula()) &&
                           (lowerIndex < 0 || lowerAt.Formula());
     thread_local MeshTape kept;
     std::vector<double> key;
