@@ -38,15 +38,15 @@ inline ExplicitCoefs CoefsOf(const double abcdef[6], double g, double h, double 
 class ViewFunctionF {
 public:
     ViewFunctionF(const CPemroView& v, int k);
-    double operator()(double x) const;
+    double operator()(double x) const { return m_combined ? Combined(x) : m_form(x); }
 
 private:
+    double Combined(double x) const;
+
     const CPemroView& m_view;
     int m_k;
     bool m_combined; // F combines the two catalogues: the view evaluates it
-    ExplicitCoefs m_cf;
-    Extension m_ext;
-    Densities m_dn;
+    ExplicitForm m_form;
 };
 
 } // namespace catalog

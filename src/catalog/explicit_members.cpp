@@ -105,13 +105,13 @@ namespace catalog {
 
 ViewFunctionF::ViewFunctionF(const CPemroView& v, int k)
     : m_view(v), m_k(k), m_combined(v.m_nCombineMode >= 1 && v.m_nCombineMode <= 4),
-      m_cf(CoefsOf(v.m_adCoefF, v.m_adCoefFExtra[0], v.m_adCoefFExtra[1], v.m_adCoefFExtra[2],
-                   v.m_dAlphaF, v.m_dBetaF, v.m_dBreakF0, v.m_dBreakF1)),
-      m_ext(ExtensionOf(v)), m_dn(ReadsDensities(k) ? DensitiesOf(v) : kUnreadDensities) {}
+      m_form(ExplicitCatalogue::A, k,
+             CoefsOf(v.m_adCoefF, v.m_adCoefFExtra[0], v.m_adCoefFExtra[1], v.m_adCoefFExtra[2],
+                     v.m_dAlphaF, v.m_dBetaF, v.m_dBreakF0, v.m_dBreakF1),
+             ExtensionOf(v), ReadsDensities(k) ? DensitiesOf(v) : kUnreadDensities) {}
 
-double ViewFunctionF::operator()(double x) const {
-    if (m_combined) return m_view.EvalF(x, m_k);
-    return EvalExplicit(ExplicitCatalogue::A, x, m_k, m_cf, m_ext, m_dn);
+double ViewFunctionF::Combined(double x) const {
+    return m_view.EvalF(x, m_k);
 }
 
 } // namespace catalog

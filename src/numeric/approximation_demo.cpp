@@ -1,5 +1,6 @@
 // Best approximation of the current function in the mean-square sense by
 // Legendre, Chebyshev or power bases, and the orthogonal polynomials alone.
+#include "catalog/catalog_params.h"
 #include "numeric/fit_curves.h"
 #include "numeric/math/approximation.h"
 #include "numeric/math/linear_solvers.h"
@@ -160,7 +161,9 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
     // Index of the j-th basis function: p_j = step·j + offset.
     const int step = powers && subset != 0 ? 2 : 1;
     const int offset = powers && subset == kOddSubset ? 1 : 0;
-    auto f = [this](double x) { return EvalF(x, m_nFuncF); };
+    // F's parameters read once for the thousands of points of the integrals.
+    const catalog::ViewFunctionF F(*this, m_nFuncF);
+    auto f = [&F](double x) { return F(x); };
 
     double c[numeric::kMaxOrthoIndex + 1] = {};
     double mean = 0;

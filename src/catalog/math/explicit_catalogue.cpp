@@ -485,6 +485,112 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     return 0.0;
 }
 
+// The formulas of EvalExplicit's forms with no extension (so the sign s is
+// 1 and x is not moved), written as there so every value is the same.
+struct ExplicitKernels {
+    static double Any(const ExplicitForm& f, double x) {
+        return EvalExplicit(f.m_cat, x, f.m_k, f.m_cf, f.m_ext, f.m_dn);
+    }
+    static double Quadratic(const ExplicitCoefs& cf, double x) {
+        return cf.a * (x * x) + cf.b * x + cf.c;
+    }
+    static double Power(const ExplicitForm& f, double x) {
+        const double p = Quadratic(f.m_cf, x);
+        return p <= 0 ? 0.0 : std::pow(p, f.m_cf.alpha);
+    }
+    static double Exponential(const ExplicitForm& f, double x) {
+        return std::exp(Quadratic(f.m_cf, x) * std::log(f.m_cf.alpha));
+    }
+    static double Sine(const ExplicitForm&, double x) { return std::sin(x); }
+    static double Cosine(const ExplicitForm&, double x) { return std::cos(x); }
+    static double Tangent(const ExplicitForm&, double x) { return std::tan(x); }
+    static double ArcTangent(const ExplicitForm&, double x) { return std::atan(x); }
+    static double Sinh(const ExplicitForm&, double x) { return (std::exp(x) - std::exp(-x)) / 2.0; }
+    static double Cosh(const ExplicitForm&, double x) { return (std::exp(x) + std::exp(-x)) / 2.0; }
+    static double Tanh(const ExplicitForm&, double x) { return std::tanh(x); }
+    static double Identity(const ExplicitForm&, double x) { return x; }
+    static double Square(const ExplicitForm&, double x) { return x * x; }
+    static double Cube(const ExplicitForm&, double x) { return x * x * x; }
+    static double Reciprocal(const ExplicitForm&, double x) { return x == 0 ? 0.0 : 1.0 / x; }
+    static double Root(const ExplicitForm&, double x) { return x <= 0 ? 0.0 : std::sqrt(x); }
+    static double CompoundInterest(const ExplicitForm&, double x) {
+        return (x > 0 || x < -1) ? std::exp(x * std::log(1.0 / x + 1.0)) : 0.0;
+    }
+    static double Sinc(const ExplicitForm&, double x) {
+        return std::fabs(x) <= 1e-5 ? 1.0 : std::sin(x) / x;
+    }
+    static double SineOfQuadratic(const ExplicitForm& f, double x) {
+        return std::sin(Quadratic(f.m_cf, x));
+    }
+    static double CosineOfQuadratic(const ExplicitForm& f, double x) {
+        return std::cos(Quadratic(f.m_cf, x));
+    }
+    static double QuadraticForm(const ExplicitForm& f, double x) { return Quadratic(f.m_cf, x); }
+    static double CubicForm(const ExplicitForm& f, double x) {
+        const ExplicitCoefs& cf = f.m_cf;
+        return ((cf.a * x + cf.b) * x + cf.c) * x + cf.d;
+    }
+    static double QuarticForm(const ExplicitForm& f, double x) {
+        const ExplicitCoefs& cf = f.m_cf;
+        return (((cf.a * x + cf.b) * x + cf.c) * x + cf.d) * x + cf.e;
+    }
+
+    using Kernel = double (*)(const ExplicitForm&, double);
+    static Kernel For(ExplicitCatalogue cat, int k, const Extension& ext) {
+        if (ext.periodic || ext.symmetry < 2 || k < 0 || k > LastForm(cat)) return Any;
+        switch (CanonicalForm(cat, k)) {
+        case 0:
+            return Power;
+        case 1:
+            return Exponential;
+        case 3:
+            return Sine;
+        case 4:
+            return Cosine;
+        case 5:
+            return Tangent;
+        case 11:
+            return ArcTangent;
+        case 15:
+            return Sinh;
+        case 16:
+            return Cosh;
+        case 17:
+            return Tanh;
+        case 20:
+            return Identity;
+        case 21:
+            return Square;
+        case 22:
+            return Cube;
+        case 24:
+            return Reciprocal;
+        case 25:
+            return Root;
+        case 27:
+            return CompoundInterest;
+        case 29:
+            return Sinc;
+        case 36:
+            return SineOfQuadratic;
+        case 37:
+            return CosineOfQuadratic;
+        case 39:
+            return QuadraticForm;
+        case 40:
+            return CubicForm;
+        case 41:
+            return QuarticForm;
+        }
+        return Any;
+    }
+};
+
+ExplicitForm::ExplicitForm(ExplicitCatalogue cat, int k, const ExplicitCoefs& cf,
+                           const Extension& ext, const Densities& dn)
+    : m_eval(ExplicitKernels::For(cat, k, ext)), m_cat(cat), m_k(k), m_cf(cf), m_ext(ext),
+      m_dn(dn) {}
+
 void KnowCosine(double w, double cosW) {
     KeptTrig& slot = CosineSlot();
     std::memcpy(&slot.bits, &w, sizeof slot.bits);

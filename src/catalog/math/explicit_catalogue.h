@@ -53,6 +53,26 @@ enum class ExplicitCatalogue {
 double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs& cf,
                     const Extension& ext, const Densities& dn);
 
+// Form k of a catalogue with its coefficients and extension fixed, for a
+// caller that asks for it at many x: what does not depend on x is decided
+// once, and a plain form with no extension runs straight to its formula.
+// Gives EvalExplicit's value bit for bit.
+class ExplicitForm {
+public:
+    ExplicitForm(ExplicitCatalogue cat, int k, const ExplicitCoefs& cf, const Extension& ext,
+                 const Densities& dn);
+    double operator()(double x) const { return m_eval(*this, x); }
+
+private:
+    friend struct ExplicitKernels;
+    double (*m_eval)(const ExplicitForm&, double);
+    ExplicitCatalogue m_cat;
+    int m_k;
+    ExplicitCoefs m_cf;
+    Extension m_ext;
+    Densities m_dn;
+};
+
 // Whether form k is 0 at every finite x with these coefficients (the
 // polynomial forms with zero coefficients), so integrals of it may be skipped.
 bool VanishesEverywhere(ExplicitCatalogue cat, int k, const ExplicitCoefs& cf);

@@ -57,12 +57,25 @@ double Integrand(int method, int flag, double t, const QuadratureFunctions& fn) 
     return 0.0;
 }
 
-double GaussSum(int method, int flag, double x, double h, const QuadratureFunctions& fn) {
+template <class Integrand> double GaussSumOf(double x, double h, const Integrand& g) {
     double sum = 0.0;
     for (int i = 0; i < 5; ++i) {
         const double t = x + h / 2 + (h / 2) * kNode[i];
-        sum += kWeight[i] * Integrand(method, flag, t, fn);
+        sum += kWeight[i] * g(t);
     }
+    return sum;
+}
+
+double GaussSum(int method, int flag, double x, double h, const QuadratureFunctions& fn) {
+    return GaussSumOf(x, h, [&](double t) { return Integrand(method, flag, t, fn); });
+}
+
+// The Gauss pieces of the two rules that run over a hundred thousand panels
+// (the definite integral and the arc length), summed in the same order as
+// Piece's, with the method's choice made once rather than at every point.
+template <class Integrand> double GaussPieces(double a, double h, long count, const Integrand& g) {
+    double sum = 0.0;
+    for (long i = 0; i < count; ++i) sum += GaussSumOf(a + double(i) * h, h, g);
     return sum;
 }
 
@@ -114,9 +127,14 @@ double IntegrateRule(double a, double b, int n, int method, int flag,
     // move x.
     double sum = 0.0;
     const long count = steps::Count(a, b - h / 2, h, kMaxQuadratureSubintervals + 1, false);
-    for (long i = 0; i < count; ++i) sum += Piece(method, flag, a + double(i) * h, h, fn);
-
     const bool gauss = UsesGaussPoints(method, flag);
+    if (gauss && method == 2)
+        sum = GaussPieces(a, h, count, [&fn](double t) { return fn.F(t); });
+    else if (gauss && method == 7)
+        sum = GaussPieces(a, h, count, [&fn](double t) { return ArcElement(fn.F, t); });
+    else
+        for (long i = 0; i < count; ++i) sum += Piece(method, flag, a + double(i) * h, h, fn);
+
     const bool halfWeight = gauss || method == 4 || method == 5;
     double result = halfWeight ? (h / 2) * sum : h * sum;
     if (method == 6) result *= kPi;
