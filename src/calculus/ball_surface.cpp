@@ -257,6 +257,9 @@ int CPemroView::RunBallOnSurface(CDC* pDC) {
         const double fx = SurfaceDx(x, y, upper), fy = SurfaceDy(x, y, upper);
         trail.z.push_back(z), trail.fx.push_back(fx), trail.fy.push_back(fy);
     }
+    // A run whose drawing is thrown away (the one that only answers a
+    // button's press) draws a trail no one sees.
+    if (!presenter.IsLive() && pDC->IsDrawingDiscarded()) return int(shown);
     std::vector<Ball> balls(shown);
     for (size_t i = 0; i < shown; ++i) {
         const double x = tx[i], y = ty[i], z = trail.z[i];

@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +32,9 @@ std::string FindCaseInsensitive(const std::string& dir, const std::string& name)
     ::closedir(d);
     return found;
 }
+
+// Files up to this size are read whole on opening.
+constexpr long long kWholeFileBytes = 16 << 20;
 
 } // namespace
 
@@ -114,30 +118,74 @@ BOOL CStdioFile::Open(const std::string& gbkPath, UINT) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FALSE;
     m_pFile = std::fopen(path.c_str(), "rb");
-    return m_pFile != nullptr;
+    if (!m_pFile || st.st_size > kWholeFileBytes) return m_pFile != nullptr;
+    // Read to its end, also where it grew since the size was taken.
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, m_pFile)) > 0) {
+        m_strBytes.append(buffer, n);
+        if (m_strBytes.size() > std::size_t(kWholeFileBytes)) break;
+    }
+    if (std::ferror(m_pFile) || m_strBytes.size() > std::size_t(kWholeFileBytes)) {
+        // Read as a stream from its start instead.
+        m_strBytes.clear();
+        std::rewind(m_pFile);
+        return TRUE;
+    }
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
+    m_nPos = 0;
+    m_bInMemory = true;
+    return TRUE;
 }
 
 void CStdioFile::Close() {
     if (m_pFile) std::fclose(m_pFile);
     m_pFile = nullptr;
+    m_strBytes.clear();
+    m_strBytes.shrink_to_fit();
+    m_nPos = 0;
+    m_bInMemory = false;
 }
 
 long long CStdioFile::Position() const {
+    if (m_bInMemory) return static_cast<long long>(m_nPos);
     return m_pFile ? static_cast<long long>(::ftello(m_pFile)) : -1;
 }
 
 bool CStdioFile::Seek(long long position) {
+    if (m_bInMemory) {
+        // As on a stream, a place past the end reads nothing.
+        if (position < 0) return false;
+        m_nPos = std::size_t(position);
+        return true;
+    }
     return m_pFile && position >= 0 &&
            ::fseeko(m_pFile, static_cast<off_t>(position), SEEK_SET) == 0;
 }
 
 char* CStdioFile::ReadString(char* buffer, UINT limit) {
-    if (!m_pFile || !buffer || limit == 0) return nullptr;
+    if ((!m_bInMemory && !m_pFile) || !buffer || limit == 0) return nullptr;
     if (limit == 1) {
         buffer[0] = 0;
         return buffer;
     }
     UINT n = 0;
+    if (m_bInMemory) {
+        const std::size_t size = m_strBytes.size();
+        const char* bytes = m_strBytes.data();
+        std::size_t at = std::min(m_nPos, size);
+        while (n + 1 < limit && at < size) {
+            char c = bytes[at++];
+            // Text mode: CR LF reads as LF; a lone CR stays.
+            if (c == '\r' && at < size && bytes[at] == '\n') c = bytes[at++];
+            buffer[n++] = c;
+            if (c == '\n') break;
+        }
+        if (at > m_nPos) m_nPos = at;
+        buffer[n] = 0;
+        return n == 0 ? nullptr : buffer;
+    }
     while (n + 1 < limit) {
         int c = std::getc(m_pFile);
         if (c == EOF) break;

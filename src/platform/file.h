@@ -31,7 +31,7 @@ public:
 
     BOOL Open(const std::string& gbkPath, UINT flags = modeRead | typeText);
     void Close();
-    bool IsOpen() const { return m_pFile != nullptr; }
+    bool IsOpen() const { return m_bInMemory || m_pFile != nullptr; }
     // Reads at most limit - 1 bytes, stopping after a '\n' (kept), and ends
     // the buffer with NUL. Returns nullptr at end of file with nothing read.
     char* ReadString(char* buffer, UINT limit);
@@ -40,5 +40,11 @@ public:
     bool Seek(long long position);
 
 private:
+    // A file of the usual size is read whole on opening: the passes move
+    // back and forth in it record by record, which costs a system call a
+    // move on a stream. A larger one is read as a stream.
     std::FILE* m_pFile = nullptr;
+    std::string m_strBytes;
+    std::size_t m_nPos = 0;
+    bool m_bInMemory = false;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -209,6 +210,16 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
     const bool fills = (m_nUpperSurfaceStyle != 0 && upper) || (m_nLowerSurfaceStyle != 0 && lower);
     const size_t fineB = size_t(std::max(g.fineB, 0L));
     std::vector<Angle> column(size_t(std::max(g.fineA, 0L)));
+    // The fans and rows, a few points each, share one StepStrokes begun
+    // afresh for each: nothing else draws between them.
+    std::optional<StepStrokes> kept;
+    const auto runStrokes = [&]() -> StepStrokes& {
+        if (kept)
+            kept->Restart();
+        else
+            kept.emplace(*this, pDC);
+        return *kept;
+    };
     // A fan of mesh chords from the corner (t, p) to the points whose
     // varying angle is qs, along θ or along φ.
     const auto meshFan = [&](const Angle& t, const Angle& p, const Angle* qs, long n,
@@ -218,7 +229,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
         const bool fanU = upper && inBox(pu), fanL = lower && inBox(pl);
         const COLORREF cu = fanU ? Mix(grey150, m_anUpperMeshRgb, depth(pu)) : 0;
         const COLORREF cl = fanL ? Mix(grey200, m_anLowerMeshRgb, depth(pl)) : 0;
-        StepStrokes strokes(*this, pDC);
+        StepStrokes& strokes = runStrokes();
         for (long i = 0; i < n; ++i) {
             const Angle& qt = alongTheta ? qs[i] : t;
             const Angle& qp = alongTheta ? p : qs[i];
@@ -259,7 +270,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
                 const bool fillL = InOpenBox(*this, pl) && m_dZMin <= pl.z && pl.z <= m_dZMax &&
                                    m_nLowerSurfaceStyle != 0 && lower;
                 if (!fillU && !fillL) continue;
-                StepStrokes strokes(*this, pDC);
+                StepStrokes& strokes = runStrokes();
                 for (long k = 0; k < g.fineB; ++k) {
                     const Angle& tA = row[size_t(k)];
                     if (fillU) {
@@ -310,7 +321,19 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
     const SurfacePass::Sampler upperAt(*this, 0, m_nSurfaceUpper),
         lowerAt(*this, 1, m_nSurfaceLower);
     const bool upper = m_nSurfaceUpper > 0, lower = m_nSurfaceLower > 0;
+    // The runs, tens of thousands of a few points each, share one
+    // StepStrokes begun afresh for each; it is let go whenever something
+    // else draws.
+    std::optional<StepStrokes> kept;
+    const auto runStrokes = [&]() -> StepStrokes& {
+        if (kept)
+            kept->Restart();
+        else
+            kept.emplace(*this, pDC);
+        return *kept;
+    };
     const auto seg = [&](const P3& a, const P3& b, COLORREF c) {
+        kept.reset();
         DrawLine3DFast(pDC, a.x, a.y, a.z, b.x, b.y, b.z, c);
     };
     const auto fillColours = [&](const P3& pu, COLORREF* cu, COLORREF* cl) {
@@ -353,7 +376,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
         const auto meshRun = [&](const Angle& t, const Angle* row, double z, bool alongTheta) {
             P3 pu = at(t, z, 0), pl = at(t, z, 1);
             const long n = alongTheta ? g.fineB : g.fineA;
-            StepStrokes strokes(*this, pDC);
+            StepStrokes& strokes = runStrokes();
             for (long i = 0; i < n; ++i) {
                 const double u = z + double(i) * g.stepA;
                 const P3 qu = alongTheta ? at(row[i], z, 0) : at(t, u + g.stepA, 0);
@@ -378,7 +401,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                     for (long jf = 0; jf < rows; ++jf) {
                         const double zf = z + double(jf) * g.stepA;
                         P3 pu = at(thA, zf, 0), pl = at(thA, zf, 1);
-                        StepStrokes strokes(*this, pDC);
+                        StepStrokes& strokes = runStrokes();
                         for (long k = 0; k < g.fineB; ++k) {
                             const P3 qu = at(fill[k], zf, 0), ql = at(fill[k], zf, 1);
                             if (InOpenBox(*this, pu)) {
@@ -424,6 +447,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
         const auto zOk = [&](double z) { return m_dZMin <= z && z <= m_dZMax; };
         const auto sideOk = [&](double zU, double zL) { return m_bDrawInverted || zL <= zU; };
         const auto axis = [&] {
+            kept.reset();
             AxisNamesHeld names(this);
             DrawArrow3D(pDC, 0, 0, EvalSurfaceG(0, 0, m_nSurfaceLower), 0, 0, m_dZMax, 1, "", "z",
                         m_crAxes);
@@ -433,13 +457,13 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
             FitCells(steps::Count(theta1, theta2, dT, kCoarseCap, false),
                      steps::CountDown(s2, s1 + d2, d2, kCoarseCap, true), dT, dTf, d2, d2f);
         // Along θ, t is the cell's θ and the run's angles are the row's.
-        const auto meshRun = [&](double t, double r, bool alongTheta) {
-            const Angle tA = ThetaAngle(t);
+        const auto meshRun = [&](const Angle& tA, double r, bool alongTheta) {
+            const double t = tA.a;
             double zL;
             P3 p = atAngle(tA, r, &zL);
             const long n = alongTheta ? g.fineA : g.fineB;
             const double step = alongTheta ? g.stepA : g.stepB;
-            StepStrokes strokes(*this, pDC);
+            StepStrokes& strokes = runStrokes();
             for (long i = 0; i < n; ++i) {
                 const double u = alongTheta ? t + double(i) * step : r - double(i) * step;
                 double qL;
@@ -479,6 +503,9 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                 seg(p, {p.x, p.y, zL}, m_crBackSide);
             }
             const Angle thA = ThetaAngle(th);
+            // The cell's two edges along r, their angles taken once for all
+            // its rows.
+            const Angle edges[2] = {thA, ThetaAngle(farEdge(it))};
             row.clear();
             for (long k = 0; k < g.fineA; ++k) {
                 const double t = th + double(k) * g.stepA;
@@ -491,7 +518,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                     const double rf = r - double(jf) * g.stepB;
                     double zL;
                     P3 p = atAngle(thA, rf, &zL);
-                    StepStrokes strokes(*this, pDC);
+                    StepStrokes& strokes = runStrokes();
                     for (long k = 0; k < g.fineA; ++k) {
                         double qL;
                         const P3 q = atAngle(row[size_t(k)], rf, &qL);
@@ -512,18 +539,20 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                 // colours). Without an upper surface the runs read the last
                 // point computed, so all are drawn then.
                 const bool points = repeats && m_nSurfaceUpper > 0;
-                for (double t : {th, farEdge(it)}) {
-                    if (!(points && t != th && it + 1 < g.outer)) meshRun(t, r, false);
+                for (const Angle& e : edges) {
+                    const double t = e.a;
+                    if (!(points && t != th && it + 1 < g.outer)) meshRun(e, r, false);
                     const bool last = it == lastAxisCell && ir + 1 == g.inner && t == lastAxisAngle;
                     if (axisDue(t) && (!repeats || last)) axis();
                 }
-                meshRun(th, r, true);
+                meshRun(thA, r, true);
                 const bool nextRow = ir + 1 < g.inner;
                 if (!(points && nextRow))
-                    meshRun(th, nextRow ? s2 - double(ir + 1) * d2 : r - d2, true);
+                    meshRun(thA, nextRow ? s2 - double(ir + 1) * d2 : r - d2, true);
             }
         }
     }
+    kept.reset();
     AxisNamesHeld names(this);
     DrawArrow3D(pDC, 0, 0, EvalSurfaceCatalogueF(0, 0, m_nSurfaceUpper), 0, 0, m_dZMax, 1, "", "z",
                 m_crAxes);

@@ -139,6 +139,16 @@ public:
         }
         s.drawn = view_.ProjectSegment3D(a.x, a.y, a.z, b.x, b.y, b.z, &s.a, &s.b);
     }
+    // Begins a new run as a fresh StepStrokes would, keeping the projection
+    // and the pen: for many short runs with nothing else drawn between.
+    void Restart() {
+        for (Point* e : {ends_[0], ends_[1]}) e[0] = e[1] = Point();
+        start_[0] = start_[1] = 0;
+        for (Stroke* st : {steps_[0], steps_[1]}) st[0] = st[1] = Stroke();
+        now_ = 0;
+        last_[0] = last_[1] = Stroke();
+        held_ = intact_[0] = intact_[1] = false;
+    }
     // Something else drew since the last step: no stroke may be left out
     // as still showing.
     void Touched() { held_ = intact_[0] = intact_[1] = false; }

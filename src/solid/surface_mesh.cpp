@@ -45,6 +45,11 @@ enum {
     kChannels
 };
 
+// The same height to the bit: a segment at it projects to the same pixels.
+bool SameZ(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 // Values at one point: the region function and the two surfaces.
 struct Sample {
     double r, f, g;
@@ -228,7 +233,14 @@ public:
                      std::max(a.x, b.x) + grow, std::max(a.y, b.y) + grow);
     }
     // The image's pixels for the boxes and two-pixel strokes of the cell.
-    void Begin(CDC* pDC) { m_direct = pDC->Direct(), m_pDC = pDC; }
+    void Begin(CDC* pDC) {
+        m_direct = pDC->Direct(), m_pDC = pDC;
+        m_bOverdrawn = pDC->GetROP2() == R2_COPYPEN;
+    }
+    // Whether a segment drawn again at once over the same points paints
+    // every pixel the first one painted: its pixels are written, not
+    // blended, while the pen copies.
+    bool Overdrawn() const { return m_bOverdrawn; }
     ~MeshCell() { Settled(m_pDC); }
     // DrawLineWorldMode's stroke in the plane inset.
     void Inset(CDC* pDC, double x1, double y1, double x2, double y2, COLORREF colour) {
@@ -454,6 +466,7 @@ private:
     };
     LastInset m_inset;
     CDC::DirectBoxes m_direct;
+    bool m_bOverdrawn = false;
     enum { kLowerTint, kUpperTint, kFrontTint, kBackTint, kTints };
     double m_tints[kTints][3];
     double m_dBrightness = 0;
@@ -565,6 +578,9 @@ void DenseFill(MeshCell& m, CDC* pDC, const CellGrid& grid) {
     CPemroView& v = m.v;
     const bool lowerFill = v.m_nLowerSurfaceStyle != 0 && m.lower;
     const bool upperFill = v.m_nUpperSurfaceStyle != 0;
+    const bool xoy = m.XoyShadowOn(), base = v.m_bProjectBase;
+    const double zb = v.m_dZMin;
+    const bool xoyHidden = m.Overdrawn() && xoy && base && SameZ(zb, 0);
     for (int i = 0; i < grid.Ni(); ++i)
         for (int j = 0; j < grid.Nj(); ++j) {
             const Sample& p0 = grid.At(i, j);
@@ -582,9 +598,19 @@ void DenseFill(MeshCell& m, CDC* pDC, const CellGrid& grid) {
                 std::fill_n(z, 4, level);
                 m.Quad(pDC, s, t, z, colour);
             };
-            if (lowerFill) face(&Sample::g, m.Graded(m.T1(p0.g), 200, v.m_anLowerSurfaceRgb));
-            if (m.XoyShadowOn()) flat(0, m.XoyShadow(p0.f));
-            if (v.m_bProjectBase) flat(v.m_dZMin, m.BaseShadow(p0.f));
+            // A face at the very heights of the next one is painted over
+            // whole: the shadow on z = 0 where z min is 0, a lower surface
+            // lying on either.
+            const auto flatAt = [&](double level) {
+                for (int k = 0; k < 4; ++k)
+                    if (!SameZ(q[k]->g, level)) return false;
+                return true;
+            };
+            const bool lowerHidden = m.Overdrawn() && ((xoy && flatAt(0)) || (base && flatAt(zb)));
+            if (lowerFill && !lowerHidden)
+                face(&Sample::g, m.Graded(m.T1(p0.g), 200, v.m_anLowerSurfaceRgb));
+            if (xoy && !xoyHidden) flat(0, m.XoyShadow(p0.f));
+            if (base) flat(zb, m.BaseShadow(p0.f));
             if (upperFill)
                 face(&Sample::f, m.Graded(m.T2(p0.f), v.m_nBrightness3D, v.m_anUpperSurfaceRgb));
         }
@@ -782,14 +808,25 @@ void Stroke(MeshCell& m, CDC* pDC, bool alongX, double y, double dx, double dy, 
             // Where the surfaces coincide the upper line below paints every
             // pixel of the lower one.
             const bool covered = bUpper && p0.g == p0.f && p1.g == p1.f;
-            if (bLower && flatG && p0.g != c && m.lower && !covered && !m.LeftOut(p0.g, p1.g))
+            const bool lowerOn =
+                bLower && flatG && p0.g != c && m.lower && !covered && !m.LeftOut(p0.g, p1.g);
+            const bool xoyOn = demo != 20 && m.XoyShadowOn();
+            const bool baseOn = demo != 20 && v.m_bProjectBase && (alongX || v.m_bCutZc == 0);
+            // The lower line and the two shadows follow one another over the
+            // same span: one at the very heights of a later one is painted
+            // over whole (z min 0, or a lower surface lying on it).
+            const double zb = v.m_dZMin;
+            const bool xoyHidden = m.Overdrawn() && xoyOn && baseOn && SameZ(zb, 0);
+            const bool lowerHidden = m.Overdrawn() && lowerOn &&
+                                     ((xoyOn && SameZ(p0.g, 0) && SameZ(p1.g, 0)) ||
+                                      (baseOn && SameZ(p0.g, zb) && SameZ(p1.g, zb)));
+            if (lowerOn && !lowerHidden)
                 m.Line(pDC, kLowerLine, ax, ay, p0.g, bx, by, p1.g, m.LowerMesh(p0.g));
             if (demo != 20) {
-                if (m.XoyShadowOn())
+                if (xoyOn && !xoyHidden)
                     m.Line(pDC, kXoyShadow, ax, ay, 0, bx, by, 0, m.XoyShadowAt(height));
-                if (v.m_bProjectBase && (alongX || v.m_bCutZc == 0))
-                    m.Line(pDC, kBaseShadow, ax, ay, v.m_dZMin, bx, by, v.m_dZMin,
-                           m.BaseShadowAt(height));
+                if (baseOn)
+                    m.Line(pDC, kBaseShadow, ax, ay, zb, bx, by, zb, m.BaseShadowAt(height));
                 if (v.m_nProjectionDisplay == 1 && insetOn(p0) && v.m_bCutZc == 0)
                     m.Inset(pDC, ax, ay, bx, by, insetColour);
             }
