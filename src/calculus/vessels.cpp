@@ -7,6 +7,9 @@
 #include "view/view.h"
 
 #include "calculus/math/vessels.h"
+#include "catalog/catalog_params.h"
+#include "catalog/math/ode_forms.h"
+#include "numeric/math/ode_steps.h"
 #include "platform/real_steps.h"
 #include "platform/text_codec.h"
 #include "render/pixel_line.h"
@@ -14,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 using calculus::VesselRadius;
@@ -96,6 +101,41 @@ private:
     const bool m_skip;
     Segment m_last[2];
     bool m_intact[2] = {false, false};
+};
+
+// The vessel's rate, the right side EvalODERightSide gives: form 10 reads
+// the level alone, with the section's function gathered once, and the value
+// at the last level asked for is kept. Each drain step starts at the level
+// whose rate ended the step before.
+class DrainRate : public numeric::OdeRightSides {
+public:
+    explicit DrainRate(const CPemroView& v)
+        : m_v(v), m_form(v.m_nSurfaceUpper), m_hole(v.m_adCoefSurfF[0]),
+          m_section(v, v.m_nFuncUpper) {}
+    double Single(double x, double y) const override {
+        if (m_form != 10) return m_v.EvalODERightSide(0, x, y, m_form);
+        std::uint64_t bits;
+        std::memcpy(&bits, &y, sizeof bits);
+        if (!m_known || bits != m_bits)
+            m_known = true, m_bits = bits,
+            m_value = catalog::EvalDrainingVessel(y, m_hole, m_section(y));
+        return m_value;
+    }
+    double F(double x, double y, double z) const override {
+        return m_v.EvalODERightSide(x, y, z, m_form);
+    }
+    double G(double x, double y, double z) const override {
+        return m_v.EvalSecondOrderRightSide(x, y, z, m_v.m_nSurfaceLower);
+    }
+
+private:
+    const CPemroView& m_v;
+    const int m_form;
+    const double m_hole;
+    const catalog::ViewFunctionF m_section;
+    mutable bool m_known = false;
+    mutable std::uint64_t m_bits = 0;
+    mutable double m_value = 0;
 };
 
 } // namespace
@@ -211,18 +251,19 @@ void CPemroView::DrawDrainCurve(CDC* pDC, double H) {
     double h = H;
     const long n = steps::Count(0, m_dXMax, dt, kMaxLoopSteps, false);
     DrainCurves curves(*this, pDC);
+    const DrainRate rate(*this);
     // The rate at the step's end, kept for the next step when it starts
     // at that level: the vessel's rate depends on the level alone.
     double kept = 0, keptH = 0;
     bool haveKept = false;
     for (long i = 0; i < n; ++i) {
         const double t = double(i) * dt;
-        OdeRungeKuttaAdamsStep(0, t, h, 0, dt, t);
+        numeric::RungeKuttaAdamsStep(rate, m_nOdeMethod, 0, t, h, 0, dt, t, m_adOdePrevF,
+                                     m_adStepResult);
         const double h1 = m_adStepResult[0];
         if (std::fabs(h - h1) < YSpan / 40) curves.Line(0, t, h, t + dt, h1, m_crCurveSetting);
-        const double f0 =
-            haveKept && keptH == h ? kept : EvalODERightSide(0, t, h, m_nSurfaceUpper);
-        const double f1 = EvalODERightSide(0, t + dt, h1, m_nSurfaceUpper);
+        const double f0 = haveKept && keptH == h ? kept : rate.Single(t, h);
+        const double f1 = rate.Single(t + dt, h1);
         kept = f1, keptH = h1, haveKept = true;
         if (!(std::fabs(h1) <= 2 * YSpan)) break;
         if (std::fabs(f0 - f1) < YSpan / 40) curves.Line(1, t, f0, t + dt, f1, m_crFirstDerivative);
