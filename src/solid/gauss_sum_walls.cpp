@@ -9,6 +9,7 @@
 
 #include "catalog/surface_pass.h"
 #include "platform/key_hash.h"
+#include "render/oblique_projection.h"
 #include "solid/surface_inputs.h"
 #include "solid/wall_cover.h"
 
@@ -88,6 +89,8 @@ CPemroView::WallCover CPemroView::FindWallCover(double x, double cy,
     const double jump = kFlatFraction * m_dZSpan;
     std::vector<WallSample> samples;
     samples.reserve(size_t(perCell + 1) * rows.size());
+    // ProjectPoint3D's projection, set up once for the thousands of points.
+    const ObliqueProjection projection(*this);
     for (double y : rows)
         for (long i = 0; i <= perCell; ++i) {
             const double s = i == perCell ? y + cy : y + cy * double(i) / double(perCell);
@@ -96,11 +99,11 @@ CPemroView::WallCover CPemroView::FindWallCover(double x, double cy,
             const double g = EvalSurfaceG(x, s, m_nSurfaceLower);
             WallSample w{0, 0, 0, f, g, false};
             int sy;
-            if (!ProjectPoint3D(x, s, m_dZMin, &w.x, &sy)) return cover;
+            if (!projection.Project(x, s, m_dZMin, &w.x, &sy)) return cover;
             int sx1 = w.x, sx2 = w.x;
             w.wall = r >= 0 && (m_bDrawInverted || g <= f) && m_dZMin <= g && g <= m_dZMax &&
-                     m_dZMin <= f && f <= m_dZMax && ProjectPoint3D(x, s, f, &sx1, &w.top) &&
-                     ProjectPoint3D(x, s, g, &sx2, &w.bottom) && sx1 == w.x && sx2 == w.x;
+                     m_dZMin <= f && f <= m_dZMax && projection.Project(x, s, f, &sx1, &w.top) &&
+                     projection.Project(x, s, g, &sx2, &w.bottom) && sx1 == w.x && sx2 == w.x;
             // A cell ends where the next begins; where the two round to
             // different pixel columns, the columns between are not painted.
             if (i == 0 && !samples.empty() && w.x != samples.back().x) samples.back().wall = false;
@@ -166,11 +169,12 @@ bool CPemroView::GaussCellKeep(const WallCover& cover, double x, double y, doubl
     if (cover.top.empty()) return false;
     int l = 0, t = 0, r = 0, b = 0;
     bool first = true;
+    const ObliqueProjection projection(*this);
     for (double px : {x, x + cx})
         for (double py : {y, y + cy})
             for (double pz : {m_dZMin, m_dZMax}) {
                 int sx, sy;
-                if (!ProjectPoint3D(px, py, pz, &sx, &sy)) return false;
+                if (!projection.Project(px, py, pz, &sx, &sy)) return false;
                 l = first ? sx : std::min(l, sx), r = first ? sx : std::max(r, sx);
                 t = first ? sy : std::min(t, sy), b = first ? sy : std::max(b, sy);
                 first = false;

@@ -7,6 +7,7 @@
 
 #include "catalog/surface_pass.h"
 #include "platform/real_steps.h"
+#include "render/oblique_projection.h"
 #include "solid/math/scene_math.h"
 #include "solid/wall_cover.h"
 
@@ -93,6 +94,8 @@ CPemroView::WallCover CoverOf(const std::vector<Run>& runs) {
 CPemroView::WallCover CPemroView::FindPrismCover(double x, double cx, double cy,
                                                  const std::vector<double>& rows) {
     std::vector<Run> runs;
+    // ProjectPoint3D's projection, set up once for all the rows.
+    const ObliqueProjection projection(*this);
     for (double y : rows) {
         const PrismFaces p = FacesOf(*this, x, y, cx, cy);
         if (!p.drawn || p.rows < 1) continue;
@@ -108,7 +111,7 @@ CPemroView::WallCover CPemroView::FindPrismCover(double x, double cx, double cy,
             int lastX = 0;
             for (long i = 0; i < p.rows; ++i) {
                 int sx, sy;
-                if (!ProjectPoint3D(x, y + double(i) * p.stepY, m_dZMin, &sx, &sy)) continue;
+                if (!projection.Project(x, y + double(i) * p.stepY, m_dZMin, &sx, &sy)) continue;
                 if (any && lastX == sx) continue;
                 any = true, lastX = sx;
                 runs.push_back(Run{sx, back.top, back.bottom});
@@ -167,9 +170,10 @@ bool CPemroView::BackFaceBoxes(CDC* pDC, double x, double y, double fc, double g
     const auto flush = [&] {
         if (runL <= runR) pDC->FillSolidRect(CRect(runL - up, boxTop, runR + 1, boxBottom), colour);
     };
+    const ObliqueProjection projection(*this);
     for (long i = 0; i < rows; ++i) {
         // A column projects as its stroke does: the rows are drawable.
-        if (!ProjectPoint3D(x, y + double(i) * stepY, m_dZMin, &sx, &sy)) continue;
+        if (!projection.Project(x, y + double(i) * stepY, m_dZMin, &sx, &sy)) continue;
         if (runL <= runR && sx >= runL - 1 && sx <= runR + 1) {
             runL = std::min(runL, sx), runR = std::max(runR, sx);
             continue;
