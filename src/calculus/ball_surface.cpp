@@ -8,6 +8,7 @@
 #include "calculus/math/ball_surface.h"
 #include "catalog/surface_pass.h"
 #include "platform/frame_presenter.h"
+#include "platform/key_hash.h"
 #include "platform/text_codec.h"
 #include "render/text_typeset.h"
 #include "script/script_args.h"
@@ -164,10 +165,7 @@ CPemroView::BallTrail* CPemroView::BallTrailFor(bool* fresh) {
     key.insert(key.end(), std::begin(c.upper), std::end(c.upper));
     key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
     key.insert(key.end(), {c.alphaUpper, c.alphaLower, c.x0, c.y0});
-    const auto same = [&](const BallTrail& t) {
-        return t.key.size() == key.size() &&
-               std::memcmp(t.key.data(), key.data(), key.size() * sizeof(double)) == 0;
-    };
+    const auto same = [&](const BallTrail& t) { return SameKeyBits(t.key, key); };
     for (BallTrail& t : m_aBallTrails)
         if (same(t)) return *fresh = false, &t;
     BallTrail& t = m_aBallTrails[m_nNextBallTrail];

@@ -9,6 +9,7 @@
 #include "catalog/catalog_params.h"
 #include "catalog/integral_memo.h"
 #include "catalog/math/explicit_catalogue.h"
+#include "platform/key_hash.h"
 #include "platform/text_codec.h"
 
 #include <algorithm>
@@ -390,9 +391,7 @@ std::pair<double, double> BandWalkEnds(const CPemroView& v, double mid, double s
         key = catalog::IntegralInputs(v, v.m_dXMin, v.m_dXMax, 0, 0, 0);
         key.insert(key.end(), {mid, step, level, band});
         const std::vector<double>& k = g_bandWalkMemo.key;
-        if (k.size() == key.size() &&
-            std::memcmp(k.data(), key.data(), key.size() * sizeof(double)) == 0)
-            return g_bandWalkMemo.ends;
+        if (SameKeyBits(k, key)) return g_bandWalkMemo.ends;
     }
     // The walks take thousands of steps: the coefficients are read once.
     const catalog::ViewFunctionF evalF(v, v.m_nFuncF);

@@ -3,6 +3,7 @@
 #include "catalog/catalog_params.h"
 #include "catalog/integral_memo.h"
 #include "catalog/math/quadrature.h"
+#include "platform/key_hash.h"
 #include "view/view.h"
 
 #include <cstring>
@@ -26,10 +27,6 @@ thread_local long g_nIntegralRuns = 0;
 void AddCoefs(std::vector<double>* key, const catalog::ExplicitCoefs& cf) {
     key->insert(key->end(), {cf.a, cf.b, cf.c, cf.d, cf.e, cf.f, cf.g, cf.h, cf.i, cf.alpha,
                              cf.beta, cf.x0, cf.x1});
-}
-
-bool SameKey(const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 } // namespace
@@ -69,7 +66,7 @@ double CPemroView::Integrate(double a, double b, int n, int method, int flag) co
     if (memo) {
         key = catalog::IntegralInputs(*this, a, b, n, method, flag);
         for (const IntegralMemo& m : g_aIntegralMemo)
-            if (SameKey(m.key, key)) return m.value;
+            if (SameKeyBits(m.key, key)) return m.value;
     }
     // EvalF with the coefficients and extension read once for the rule.
     const catalog::ViewFunctionF evalF(*this, m_nFuncF), evalUpper(*this, m_nFuncUpper);

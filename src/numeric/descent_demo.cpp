@@ -3,6 +3,7 @@
 #include "calculus/button_column.h"
 #include "catalog/surface_pass.h"
 #include "numeric/math/descent.h"
+#include "platform/key_hash.h"
 #include "platform/text_codec.h"
 #include "view/view.h"
 
@@ -140,9 +141,7 @@ void CPemroView::DrawLevelColourMap(CDC* pDC, int kind) {
         key.insert(key.end(), std::begin(c.upper), std::end(c.upper));
         key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
         LevelMapMemo& memo = m_levelMapMemo;
-        const bool same =
-            memo.key.size() == key.size() &&
-            std::memcmp(memo.key.data(), key.data(), key.size() * sizeof(double)) == 0;
+        const bool same = SameKeyBits(memo.key, key);
         if (same) {
             const CDC::DirectBoxes direct = pDC->Direct();
             for (const LevelMapBox& b : memo.boxes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 class KeyHash {
 public:
@@ -16,3 +17,10 @@ public:
 private:
     unsigned long long h_ = 14695981039346656037ull;
 };
+
+// Whether two kept keys are the same bit for bit, so that a NaN matches
+// itself and -0 differs from 0: a remembered result is taken only then.
+inline bool SameKeyBits(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}

@@ -1,6 +1,7 @@
 // Filled dots, rolling balls, world ellipses and arcs traced pixel by pixel.
 #include "view/view.h"
 
+#include "platform/key_hash.h"
 #include "platform/real_steps.h"
 #include "render/shaded_stacks.h"
 
@@ -330,12 +331,6 @@ std::vector<double> PlanKey(const CPemroView& v, const std::vector<render::Shade
     return key;
 }
 
-// Bit for bit, so that a NaN key matches itself and -0 differs from 0.
-bool SameKey(const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 render::ShadedStackPlan WorkOutPlan(const CPemroView& v,
                                     const std::vector<render::ShadedStack>& stacks, double t0,
                                     double t1);
@@ -352,7 +347,7 @@ render::PlanShadedStacks(const CPemroView& v, const std::vector<ShadedStack>& st
     if (!DrawingCachesEnabled())
         return std::make_shared<const ShadedStackPlan>(WorkOutPlan(v, stacks, t0, t1));
     std::vector<double> key = PlanKey(v, stacks, t0, t1);
-    if (!last || !SameKey(key, lastKey)) {
+    if (!last || !SameKeyBits(key, lastKey)) {
         last = std::make_shared<const ShadedStackPlan>(WorkOutPlan(v, stacks, t0, t1));
         lastKey = std::move(key);
     }

@@ -4,6 +4,7 @@
 #include "view/view.h"
 
 #include "catalog/surface_pass.h"
+#include "platform/key_hash.h"
 #include "platform/real_steps.h"
 #include "solid/math/scene_math.h"
 #include "solid/step_strokes.h"
@@ -309,8 +310,7 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
         key.insert(key.end(), std::begin(c.upper), std::end(c.upper));
         key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
         key.insert(key.end(), {c.alphaUpper, c.alphaLower, c.x0, c.y0});
-        if (kept.key.size() == key.size() &&
-            std::memcmp(kept.key.data(), key.data(), key.size() * sizeof(double)) == 0) {
+        if (SameKeyBits(kept.key, key)) {
             solid::StrokePen pen(*this, pDC);
             for (const solid::StrokePen::Stroke& s : kept.strokes) pen.Draw(s.a, s.b, s.colour);
             return;
