@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace {
 
 using solid::P3;
+using solid::RunStrokes;
 using solid::StepStrokes;
 
 constexpr int kArgSphSurf = 8;
@@ -212,14 +212,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
     std::vector<Angle> column(size_t(std::max(g.fineA, 0L)));
     // The fans and rows, a few points each, share one StepStrokes begun
     // afresh for each: nothing else draws between them.
-    std::optional<StepStrokes> kept;
-    const auto runStrokes = [&]() -> StepStrokes& {
-        if (kept)
-            kept->Restart();
-        else
-            kept.emplace(*this, pDC);
-        return *kept;
-    };
+    RunStrokes runs(*this, pDC);
     // A fan of mesh chords from the corner (t, p) to the points whose
     // varying angle is qs, along θ or along φ.
     const auto meshFan = [&](const Angle& t, const Angle& p, const Angle* qs, long n,
@@ -229,7 +222,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
         const bool fanU = upper && inBox(pu), fanL = lower && inBox(pl);
         const COLORREF cu = fanU ? Mix(grey150, m_anUpperMeshRgb, depth(pu)) : 0;
         const COLORREF cl = fanL ? Mix(grey200, m_anLowerMeshRgb, depth(pl)) : 0;
-        StepStrokes& strokes = runStrokes();
+        StepStrokes& strokes = runs.Next();
         for (long i = 0; i < n; ++i) {
             const Angle& qt = alongTheta ? qs[i] : t;
             const Angle& qp = alongTheta ? p : qs[i];
@@ -270,7 +263,7 @@ void CPemroView::DrawSphSurf(CDC* pDC, int overlay, double theta1, double theta2
                 const bool fillL = InOpenBox(*this, pl) && m_dZMin <= pl.z && pl.z <= m_dZMax &&
                                    m_nLowerSurfaceStyle != 0 && lower;
                 if (!fillU && !fillL) continue;
-                StepStrokes& strokes = runStrokes();
+                StepStrokes& strokes = runs.Next();
                 for (long k = 0; k < g.fineB; ++k) {
                     const Angle& tA = row[size_t(k)];
                     if (fillU) {
@@ -324,16 +317,9 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
     // The runs, tens of thousands of a few points each, share one
     // StepStrokes begun afresh for each; it is let go whenever something
     // else draws.
-    std::optional<StepStrokes> kept;
-    const auto runStrokes = [&]() -> StepStrokes& {
-        if (kept)
-            kept->Restart();
-        else
-            kept.emplace(*this, pDC);
-        return *kept;
-    };
+    RunStrokes runs(*this, pDC);
     const auto seg = [&](const P3& a, const P3& b, COLORREF c) {
-        kept.reset();
+        runs.Drop();
         DrawLine3DFast(pDC, a.x, a.y, a.z, b.x, b.y, b.z, c);
     };
     const auto fillColours = [&](const P3& pu, COLORREF* cu, COLORREF* cl) {
@@ -376,7 +362,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
         const auto meshRun = [&](const Angle& t, const Angle* row, double z, bool alongTheta) {
             P3 pu = at(t, z, 0), pl = at(t, z, 1);
             const long n = alongTheta ? g.fineB : g.fineA;
-            StepStrokes& strokes = runStrokes();
+            StepStrokes& strokes = runs.Next();
             for (long i = 0; i < n; ++i) {
                 const double u = z + double(i) * g.stepA;
                 const P3 qu = alongTheta ? at(row[i], z, 0) : at(t, u + g.stepA, 0);
@@ -401,7 +387,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                     for (long jf = 0; jf < rows; ++jf) {
                         const double zf = z + double(jf) * g.stepA;
                         P3 pu = at(thA, zf, 0), pl = at(thA, zf, 1);
-                        StepStrokes& strokes = runStrokes();
+                        StepStrokes& strokes = runs.Next();
                         for (long k = 0; k < g.fineB; ++k) {
                             const P3 qu = at(fill[k], zf, 0), ql = at(fill[k], zf, 1);
                             if (InOpenBox(*this, pu)) {
@@ -447,7 +433,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
         const auto zOk = [&](double z) { return m_dZMin <= z && z <= m_dZMax; };
         const auto sideOk = [&](double zU, double zL) { return m_bDrawInverted || zL <= zU; };
         const auto axis = [&] {
-            kept.reset();
+            runs.Drop();
             AxisNamesHeld names(this);
             DrawArrow3D(pDC, 0, 0, EvalSurfaceG(0, 0, m_nSurfaceLower), 0, 0, m_dZMax, 1, "", "z",
                         m_crAxes);
@@ -463,7 +449,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
             P3 p = atAngle(tA, r, &zL);
             const long n = alongTheta ? g.fineA : g.fineB;
             const double step = alongTheta ? g.stepA : g.stepB;
-            StepStrokes& strokes = runStrokes();
+            StepStrokes& strokes = runs.Next();
             for (long i = 0; i < n; ++i) {
                 const double u = alongTheta ? t + double(i) * step : r - double(i) * step;
                 double qL;
@@ -518,7 +504,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                     const double rf = r - double(jf) * g.stepB;
                     double zL;
                     P3 p = atAngle(thA, rf, &zL);
-                    StepStrokes& strokes = runStrokes();
+                    StepStrokes& strokes = runs.Next();
                     for (long k = 0; k < g.fineA; ++k) {
                         double qL;
                         const P3 q = atAngle(row[size_t(k)], rf, &qL);
@@ -552,7 +538,7 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
             }
         }
     }
-    kept.reset();
+    runs.Drop();
     AxisNamesHeld names(this);
     DrawArrow3D(pDC, 0, 0, EvalSurfaceCatalogueF(0, 0, m_nSurfaceUpper), 0, 0, m_dZMax, 1, "", "z",
                 m_crAxes);

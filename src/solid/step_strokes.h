@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -222,6 +223,26 @@ private:
     bool intact_[2] = {false, false};
     std::vector<StrokePen::Stroke>* tape_ = nullptr;
     StrokePen pen_;
+};
+
+// One StepStrokes for many short runs of a few points, begun afresh for
+// each run; let go when something else draws between runs.
+class RunStrokes {
+public:
+    RunStrokes(CPemroView& view, CDC* dc) : view_(view), dc_(dc) {}
+    StepStrokes& Next() {
+        if (kept_)
+            kept_->Restart();
+        else
+            kept_.emplace(view_, dc_);
+        return *kept_;
+    }
+    void Drop() { kept_.reset(); }
+
+private:
+    CPemroView& view_;
+    CDC* dc_;
+    std::optional<StepStrokes> kept_;
 };
 
 } // namespace solid
