@@ -975,6 +975,18 @@ TEST(CatalogQuadrature, SquareOnTheUnitInterval) {
     EXPECT_NEAR(1.0 / 3.0 - 4e-4 / 12, IntegrateRule(0, 1, 10, 1, 0, coarse), 1e-13);
 }
 
+// The reference rules of a hundred thousand Gauss panels: a smooth
+// integrand keeps the bias of the ten-digit weights (their sum is
+// 2.0000000001), and a jump just past a panel end is not stepped over.
+TEST(CatalogQuadrature, HundredThousandPanels) {
+    auto sine = [](double x) { return std::sin(x); };
+    auto step = [](double x) { return x < 0.300003 ? 1.0 : 0.0; };
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(2.0000000001, IntegrateRule(0, pi, 10000, 2, 0, Functions(sine, sine, sine)),
+                2e-12);
+    EXPECT_NEAR(0.300003, IntegrateRule(0, 1, 10000, 2, 0, Functions(step, step, step)), 1e-6);
+}
+
 TEST(CatalogQuadrature, ErrorOrders) {
     auto ex = [](double x) { return std::exp(x); };
     const double exact = std::exp(1.0) - 1.0;

@@ -79,6 +79,44 @@ template <class Integrand> double GaussPieces(double a, double h, long count, co
     return sum;
 }
 
+// The Gauss pieces of [a, a + count h] with the sum of their absolute values.
+template <class Integrand>
+double GaussPiecesWithMass(double a, double h, long count, const Integrand& g, double* mass) {
+    double sum = 0.0, abs = 0.0;
+    for (long i = 0; i < count; ++i) {
+        const double x = a + double(i) * h;
+        for (int k = 0; k < 5; ++k) {
+            const double w = kWeight[k] * g(x + h / 2 + (h / 2) * kNode[k]);
+            sum += w, abs += std::fabs(w);
+        }
+    }
+    *mass = (h / 2) * abs;
+    return (h / 2) * sum;
+}
+
+// A rule of a hundred thousand Gauss panels is what the pages print their
+// reference values with, and a range arrow asks for it again at each press.
+// Where the integrand is smooth on the scale of a coarser grid, two grids of
+// about a fiftieth and a twenty-fifth of the panels agree far below any
+// printed digit, and the finer is the value. The two share no inner panel
+// end, so a jump, a kink, a spike or noise that one grid steps over shows
+// in the other as a difference, and the rule falls back to every panel.
+constexpr long kCoarseFrom = 20000;
+constexpr long kCoarseShare = 50;
+constexpr double kCoarseAgreement = 1e-12;
+
+template <class Integrand> double GaussRule(double a, double h, long count, const Integrand& g) {
+    if (count >= kCoarseFrom) {
+        const double span = double(count) * h;
+        const long m1 = count / kCoarseShare, m2 = 2 * m1 + 1;
+        double mass1 = 0, mass2 = 0;
+        const double i1 = GaussPiecesWithMass(a, span / double(m1), m1, g, &mass1);
+        const double i2 = GaussPiecesWithMass(a, span / double(m2), m2, g, &mass2);
+        if (std::fabs(i1 - i2) <= kCoarseAgreement * mass2) return i2;
+    }
+    return (h / 2) * GaussPieces(a, h, count, g);
+}
+
 // Whether the method takes the five Gauss points (else one point per piece).
 bool UsesGaussPoints(int method, int flag) {
     switch (method) {
@@ -125,15 +163,13 @@ double IntegrateRule(double a, double b, int n, int method, int flag,
 
     // Counted before the first piece: far from the origin x + h may not
     // move x.
-    double sum = 0.0;
     const long count = steps::Count(a, b - h / 2, h, kMaxQuadratureSubintervals + 1, false);
     const bool gauss = UsesGaussPoints(method, flag);
-    if (gauss && method == 2)
-        sum = GaussPieces(a, h, count, [&fn](double t) { return fn.F(t); });
-    else if (gauss && method == 7)
-        sum = GaussPieces(a, h, count, [&fn](double t) { return ArcElement(fn.F, t); });
-    else
-        for (long i = 0; i < count; ++i) sum += Piece(method, flag, a + double(i) * h, h, fn);
+    if (gauss && method == 2) return GaussRule(a, h, count, [&fn](double t) { return fn.F(t); });
+    if (gauss && method == 7)
+        return GaussRule(a, h, count, [&fn](double t) { return ArcElement(fn.F, t); });
+    double sum = 0.0;
+    for (long i = 0; i < count; ++i) sum += Piece(method, flag, a + double(i) * h, h, fn);
 
     const bool halfWeight = gauss || method == 4 || method == 5;
     double result = halfWeight ? (h / 2) * sum : h * sum;
