@@ -246,14 +246,17 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
             point(t, x, y);
         };
         // Slope and curvature term by differences with the step dt; where x'
-        // vanishes the previous values stay.
+        // vanishes the previous values stay. Only the curvature term reads
+        // the point behind, and only a second derivative curve draws it.
         double d1 = 0, d2 = 0;
         for (size_t i = 0; i < n && derivatives > 0; ++i) {
             const double t = tOf(i), x = s.x[i], y = s.y[i];
             double xNext, yNext;
             near(t + dt, i + m, m > 0 && i + m < n, &xNext, &yNext);
             const double xp = (xNext - x) / dt, yp = (yNext - y) / dt;
-            if (xp != 0) {
+            if (xp != 0 && derivatives < 2) {
+                d1 = yp / xp;
+            } else if (xp != 0) {
                 double xBack, yBack;
                 near(t - dt, i - m, m > 0 && i >= m, &xBack, &yBack);
                 const double xpp = (xNext - 2 * x + xBack) / (dt * dt);
