@@ -311,7 +311,10 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     catalog::StrokeSet& set = catalog::ScratchStrokeSet();
     set.Clear();
     using catalog::StrokePoint;
-    const auto map = [this](double x, double y) { return catalog::MapStrokePoint(*this, x, y); };
+    // A sample's x is mapped once for its point, its derivatives' and the
+    // axis below it.
+    const catalog::SampleMap frame(*this);
+    const auto map = [&frame](double x, double y) { return frame.At(frame.First(x), y); };
     // A sample's strokes, gathered only when they are not the previous
     // sample's over again: samples finer than the pixels repeat theirs, and
     // strokes that already came last, in that order, keep their order.
@@ -348,18 +351,19 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     if (derivatives > 1) p2 = map(xPrev, d2Prev);
     for (size_t i = 1; i <= size_t(iCount); ++i) {
         const double x = s.x[i];
-        const StrokePoint q = map(x, s.y[i]);
+        const catalog::SampleMap::Across column = frame.First(x);
+        const StrokePoint q = frame.At(column, s.y[i]);
         add(p, q, curve);
         if (derivatives > 0) {
             const double d1 = s.d1[i], d2 = s.d2[i];
-            const StrokePoint q1 = map(x, d1);
-            const StrokePoint q2 = derivatives > 1 ? map(x, d2) : StrokePoint();
+            const StrokePoint q1 = frame.At(column, d1);
+            const StrokePoint q2 = derivatives > 1 ? frame.At(column, d2) : StrokePoint();
             if (std::fabs(d1 - d1Prev) < jump) {
                 add(p1, q1, first);
-                if (d1Prev * d1 <= 0) add(map(x, 0.0), q, first);
+                if (d1Prev * d1 <= 0) add(frame.At(column, 0.0), q, first);
                 if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump) {
                     add(p2, q2, second);
-                    if (d2Prev * d2 <= 0) add(map(x, 0.0), q, second);
+                    if (d2Prev * d2 <= 0) add(frame.At(column, 0.0), q, second);
                 }
             }
             d1Prev = d1, d2Prev = d2;
