@@ -45,6 +45,7 @@ private:
     void Grow();
 
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_sorted; // TakeInto's other half
     std::vector<Slot> m_slots;
     std::uint32_t m_generation = 1;
     std::uint32_t m_serial = 0;
