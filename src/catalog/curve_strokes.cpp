@@ -94,11 +94,29 @@ void StrokeSet::Add(const CurveStroke& s) {
 }
 
 void StrokeSet::TakeInto(CurveStrokes* out) {
-    std::sort(m_entries.begin(), m_entries.end(),
-              [](const Entry& a, const Entry& b) { return a.last < b.last; });
+    // Ordered by the serial of the last coming, eleven bits a round from the
+    // lowest: the serials differ, so this is the one order by serial, and a
+    // round costs two walks over the entries instead of a comparison sort.
+    // A few hundred entries are sorted as they stand: a round's counts would
+    // cost more.
+    const size_t n = m_entries.size();
+    m_sorted.resize(n);
+    Entry *from = m_entries.data(), *to = m_sorted.data();
+    constexpr int kBits = 11;
+    constexpr std::uint32_t kMask = (1u << kBits) - 1;
+    constexpr size_t kCountFrom = 256;
+    if (n < kCountFrom)
+        std::sort(from, from + n, [](const Entry& a, const Entry& b) { return a.last < b.last; });
+    for (int shift = 0; n >= kCountFrom && shift < 32 && (m_serial >> shift) != 0; shift += kBits) {
+        std::uint32_t start[kMask + 2] = {};
+        for (size_t i = 0; i < n; ++i) ++start[((from[i].last >> shift) & kMask) + 1];
+        for (std::uint32_t d = 1; d <= kMask + 1; ++d) start[d] += start[d - 1];
+        for (size_t i = 0; i < n; ++i) to[start[(from[i].last >> shift) & kMask]++] = from[i];
+        std::swap(from, to);
+    }
     out->clear();
-    out->reserve(m_entries.size());
-    for (const Entry& e : m_entries) out->push_back(e.s);
+    out->reserve(n);
+    for (size_t i = 0; i < n; ++i) out->push_back(from[i].s);
     Clear();
 }
 

@@ -45,6 +45,7 @@ private:
     void Grow();
 
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_sorted; // TakeInto's other half
     std::vector<Slot> m_slots;
     std::uint32_t m_generation = 1;
     std::uint32_t m_serial = 0;
@@ -72,6 +73,53 @@ inline StrokePoint MapStrokePoint(const CPemroView& v, double x, double y) {
               v.MapWorldWhole(x, y, &p.p.x, &p.p.y);
     return p;
 }
+
+// MapStrokePoint split for samples that share their first coordinate (a
+// curve's point and its derivatives' at the same x): that coordinate is
+// tested and mapped once. The frame is read once, so the view's frame must
+// not change while one is in use. The arithmetic is MapWorldWhole's.
+class SampleMap {
+public:
+    struct Across {
+        int p = 0;
+        bool ok = false;
+    };
+    explicit SampleMap(const CPemroView& v)
+        : m_swap(v.m_nRegionType == 2), m_xMin(v.m_dXMin), m_xMax(v.m_dXMax), m_yMin(v.m_dYMin),
+          m_yMax(v.m_dYMax), m_xSpan(v.m_dXSpan), m_ySpan(v.m_dYSpan), m_left(v.m_nPlotLeft),
+          m_bottom(v.m_nPlotBottom), m_width(v.m_nPlotWidth), m_height(v.m_nPlotHeight) {}
+    // The part of MapStrokePoint(x, ·) that reads x alone.
+    Across First(double x) const {
+        Across a;
+        a.ok = m_swap ? Down(x, &a.p) : Right(x, &a.p);
+        return a;
+    }
+    // MapStrokePoint(x, y) with First(x) given.
+    StrokePoint At(Across a, double y) const {
+        StrokePoint s;
+        if (m_swap) {
+            s.drawn = Right(y, &s.p.x) && a.ok;
+            s.p.y = a.p;
+        } else {
+            s.drawn = a.ok && Down(y, &s.p.y);
+            s.p.x = a.p;
+        }
+        return s;
+    }
+
+private:
+    bool Right(double x, int* px) const {
+        return m_xMin <= x && x <= m_xMax &&
+               ToDrawablePixel(m_left + (x - m_xMin) / m_xSpan * m_width, px);
+    }
+    bool Down(double y, int* py) const {
+        return m_yMin <= y && y <= m_yMax &&
+               ToDrawablePixel(m_bottom - (y - m_yMin) / m_ySpan * m_height, py);
+    }
+    bool m_swap;
+    double m_xMin, m_xMax, m_yMin, m_yMax, m_xSpan, m_ySpan;
+    double m_left, m_bottom, m_width, m_height;
+};
 
 // Segments in any colour, each as DrawLineWorld draws it.
 class CurveLines {

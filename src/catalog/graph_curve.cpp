@@ -246,14 +246,17 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
             point(t, x, y);
         };
         // Slope and curvature term by differences with the step dt; where x'
-        // vanishes the previous values stay.
+        // vanishes the previous values stay. Only the curvature term reads
+        // the point behind, and only a second derivative curve draws it.
         double d1 = 0, d2 = 0;
         for (size_t i = 0; i < n && derivatives > 0; ++i) {
             const double t = tOf(i), x = s.x[i], y = s.y[i];
             double xNext, yNext;
             near(t + dt, i + m, m > 0 && i + m < n, &xNext, &yNext);
             const double xp = (xNext - x) / dt, yp = (yNext - y) / dt;
-            if (xp != 0) {
+            if (xp != 0 && derivatives < 2) {
+                d1 = yp / xp;
+            } else if (xp != 0) {
                 double xBack, yBack;
                 near(t - dt, i - m, m > 0 && i >= m, &xBack, &yBack);
                 const double xpp = (xNext - 2 * x + xBack) / (dt * dt);
@@ -308,7 +311,10 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     catalog::StrokeSet& set = catalog::ScratchStrokeSet();
     set.Clear();
     using catalog::StrokePoint;
-    const auto map = [this](double x, double y) { return catalog::MapStrokePoint(*this, x, y); };
+    // A sample's x is mapped once for its point, its derivatives' and the
+    // axis below it.
+    const catalog::SampleMap frame(*this);
+    const auto map = [&frame](double x, double y) { return frame.At(frame.First(x), y); };
     // A sample's strokes, gathered only when they are not the previous
     // sample's over again: samples finer than the pixels repeat theirs, and
     // strokes that already came last, in that order, keep their order.
@@ -345,18 +351,19 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     if (derivatives > 1) p2 = map(xPrev, d2Prev);
     for (size_t i = 1; i <= size_t(iCount); ++i) {
         const double x = s.x[i];
-        const StrokePoint q = map(x, s.y[i]);
+        const catalog::SampleMap::Across column = frame.First(x);
+        const StrokePoint q = frame.At(column, s.y[i]);
         add(p, q, curve);
         if (derivatives > 0) {
             const double d1 = s.d1[i], d2 = s.d2[i];
-            const StrokePoint q1 = map(x, d1);
-            const StrokePoint q2 = derivatives > 1 ? map(x, d2) : StrokePoint();
+            const StrokePoint q1 = frame.At(column, d1);
+            const StrokePoint q2 = derivatives > 1 ? frame.At(column, d2) : StrokePoint();
             if (std::fabs(d1 - d1Prev) < jump) {
                 add(p1, q1, first);
-                if (d1Prev * d1 <= 0) add(map(x, 0.0), q, first);
+                if (d1Prev * d1 <= 0) add(frame.At(column, 0.0), q, first);
                 if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump) {
                     add(p2, q2, second);
-                    if (d2Prev * d2 <= 0) add(map(x, 0.0), q, second);
+                    if (d2Prev * d2 <= 0) add(frame.At(column, 0.0), q, second);
                 }
             }
             d1Prev = d1, d2Prev = d2;
