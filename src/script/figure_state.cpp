@@ -512,7 +512,17 @@ FigureStateStore& StoreOf(V& v, std::shared_ptr<FigureStateStore>* p) {
 } // namespace
 
 void CPemroView::ForgetFigureStates() {
-    m_pFigureStates.reset();
+    if (!m_pFigureStates) return;
+    // The new page keeps no copy of the last one, but the memory of the four
+    // whole copies stays: each is as large as the fields (the matrices make
+    // it 400 KB), and fresh ones cost every opening their zero fill. A pass
+    // writes what it reads of each before reading it.
+    FigureStateStore& s = *m_pFigureStates;
+    Buffer base = std::move(s.base), lastEnd = std::move(s.lastEnd), flow = std::move(s.flow),
+           recordStart = std::move(s.recordStart);
+    s = FigureStateStore();
+    s.base = std::move(base), s.lastEnd = std::move(lastEnd), s.flow = std::move(flow);
+    s.recordStart = std::move(recordStart);
 }
 
 void CPemroView::BeginFigureStatePass() {
