@@ -23,9 +23,13 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
         y1 = std::max(y1, std::min(m_adRegionRect[2], m_adRegionRect[3]));
         y2 = std::min(y2, std::max(m_adRegionRect[2], m_adRegionRect[3]));
     }
+    // Keyed on the counts the quadrature takes: the solid's volume asked
+    // with finer cells than it uses is the one already found for the page.
+    int cellsX = nx, cellsY = ny;
+    solid::RegionIntegralCells(&cellsX, &cellsY);
     KeyHash key;
     for (double v : {x1, x2, y1, y2}) key.Add(v);
-    for (int v : {nx, ny, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)}) key.Add(v);
+    for (int v : {cellsX, cellsY, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)}) key.Add(v);
     // Inverted, the area and the integrals of the upper surface never read
     // the lower one: a demonstration that sets the lower plane from such an
     // integral finds the same integral kept.

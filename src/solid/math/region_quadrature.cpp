@@ -143,13 +143,18 @@ private:
 
 } // namespace
 
+void RegionIntegralCells(int* nx, int* ny) {
+    if (*nx < 1 || *ny < 1) return;
+    *nx = std::clamp(*nx, kMinAcross, kMaxAcross);
+    *ny = std::clamp(*ny, kMinAlong, kMaxRegionCells);
+}
+
 double RegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2, int kind,
                       SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted) {
     if (kind < kRegionArea || kind > kLowerSurfaceArea || nx < 1 || ny < 1) return 0.0;
     // A rectangle of no width, reversed or not finite, has nothing inside.
     if (!SpanUsable(x2 - x1) || !SpanUsable(y2 - y1)) return 0.0;
-    nx = std::clamp(nx, kMinAcross, kMaxAcross);
-    ny = std::clamp(ny, kMinAlong, kMaxRegionCells);
+    RegionIntegralCells(&nx, &ny);
     return RegionQuadrature(kind, f, g, region, inverted).Run(nx, ny, x1, x2, y1, y2);
 }
 

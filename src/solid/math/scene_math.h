@@ -112,6 +112,9 @@ constexpr int kMaxRegionCells = 100;
 // finite, counts below 1 and kinds outside 0..4 give 0.
 double RegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2, int kind,
                       SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted);
+// The cell counts RegionIntegral works with for nx and ny asked: two calls
+// whose counts come out the same compute the same value.
+void RegionIntegralCells(int* nx, int* ny);
 
 // The partial derivatives of s at (x0, y0) by forward differences of step
 // 0.001, and the plane z = d·x + e·y + f that touches s there.
