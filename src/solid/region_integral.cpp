@@ -29,7 +29,8 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     solid::RegionIntegralCells(&cellsX, &cellsY);
     KeyHash key;
     for (double v : {x1, x2, y1, y2}) key.Add(v);
-    for (int v : {cellsX, cellsY, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)}) key.Add(v);
+    for (int v : {cellsX, cellsY, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)})
+        key.Add(v);
     // Inverted, the area and the integrals of the upper surface never read
     // the lower one: a demonstration that sets the lower plane from such an
     // integral finds the same integral kept.
