@@ -98,6 +98,12 @@ public:
     // Whether the values are a catalogue formula of the pass's coefficients
     // and the surfaces' numbers alone.
     bool Formula() const { return m_kind == kForm || m_kind == kEnvelope; }
+    // The values at (x, ys[j]) into out[j] for j < n, a catalogue form's in
+    // one call and kept nowhere: lines of a quadrature are seldom asked again.
+    void Column(double x, const double* ys, int n, double* out) const {
+        if (m_kind == kForm) return m_grid(&x, 1, ys, n, m_pass->coefs, out, 1);
+        for (int j = 0; j < n; ++j) out[j] = (*this)(x, ys[j]);
+    }
     // The values at (xs[i], ys[j]) into out[(i·ny + j)·stride] for i < nx,
     // j < ny, row after row: a catalogue form's whole grid at once.
     void Grid(const double* xs, int nx, const double* ys, int ny, double* out, int stride) const {

@@ -87,16 +87,34 @@ CPemroView::WallCover CPemroView::FindWallCover(double x, double cy,
     const long perCell = long(std::ceil(cellPixels / kSamplePixels));
     if (double(perCell + 1) * double(rows.size()) > kMaxCoverSamples) return cover;
     const double jump = kFlatFraction * m_dZSpan;
+    const size_t count = size_t(perCell + 1) * rows.size();
     std::vector<WallSample> samples;
-    samples.reserve(size_t(perCell + 1) * rows.size());
+    samples.reserve(count);
     // ProjectPoint3D's projection, set up once for the thousands of points.
     const ObliqueProjection projection(*this);
+    // Surfaces that leave the view alone are read down the whole column at
+    // once, points after a failed projection included.
+    const SurfacePass::Sampler upper(*this, 0, m_nSurfaceUpper), lower(*this, 1, m_nSurfaceLower);
+    std::vector<double> ss, rs, fs, gs;
+    const bool byColumn = m_pSurfacePass && upper.Detached() && lower.Detached();
+    if (byColumn) {
+        ss.reserve(count);
+        for (double y : rows)
+            for (long i = 0; i <= perCell; ++i)
+                ss.push_back(i == perCell ? y + cy : y + cy * double(i) / double(perCell));
+        rs.resize(count), fs.resize(count), gs.resize(count);
+        const int n = int(count);
+        SurfacePass::Region(*this, m_nFuncF).Grid(&x, 1, ss.data(), n, rs.data(), 1);
+        upper.Column(x, ss.data(), n, fs.data());
+        lower.Column(x, ss.data(), n, gs.data());
+    }
+    size_t at = 0;
     for (double y : rows)
-        for (long i = 0; i <= perCell; ++i) {
+        for (long i = 0; i <= perCell; ++i, ++at) {
             const double s = i == perCell ? y + cy : y + cy * double(i) / double(perCell);
-            const double r = EvalRegionFunction(x, s, m_nFuncF);
-            const double f = EvalSurfaceF(x, s, m_nSurfaceUpper);
-            const double g = EvalSurfaceG(x, s, m_nSurfaceLower);
+            const double r = byColumn ? rs[at] : EvalRegionFunction(x, s, m_nFuncF);
+            const double f = byColumn ? fs[at] : EvalSurfaceF(x, s, m_nSurfaceUpper);
+            const double g = byColumn ? gs[at] : EvalSurfaceG(x, s, m_nSurfaceLower);
             WallSample w{0, 0, 0, f, g, false};
             int sy;
             if (!projection.Project(x, s, m_dZMin, &w.x, &sy)) return cover;

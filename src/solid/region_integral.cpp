@@ -23,9 +23,14 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
         y1 = std::max(y1, std::min(m_adRegionRect[2], m_adRegionRect[3]));
         y2 = std::min(y2, std::max(m_adRegionRect[2], m_adRegionRect[3]));
     }
+    // Keyed on the counts the quadrature takes: the solid's volume asked
+    // with finer cells than it uses is the one already found for the page.
+    int cellsX = nx, cellsY = ny;
+    solid::RegionIntegralCells(&cellsX, &cellsY);
     KeyHash key;
     for (double v : {x1, x2, y1, y2}) key.Add(v);
-    for (int v : {nx, ny, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)}) key.Add(v);
+    for (int v : {cellsX, cellsY, upperIndex, lowerIndex, kind, m_nFuncF, int(m_bDrawInverted)})
+        key.Add(v);
     // Inverted, the area and the integrals of the upper surface never read
     // the lower one: a demonstration that sets the lower plane from such an
     // integral finds the same integral kept.
@@ -48,8 +53,27 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     const auto g = [&](double x, double y) {
         return lowerAt ? (*lowerAt)(x, y) : EvalSurfaceG(x, y, lowerIndex);
     };
-    const double value =
-        solid::RegionIntegral(nx, ny, x1, x2, y1, y2, kind, f, g, region, m_bDrawInverted != 0);
+    // Surfaces that read nothing of the view may be read down whole lines,
+    // points the quadrature would pass over included.
+    const bool columns =
+        upperAt && upperAt->Detached() && (!lowerRead || (lowerAt && lowerAt->Detached()));
+    const SurfacePass::Region regionAt(*this, m_nFuncF);
+    const auto column = [](const std::optional<SurfacePass::Sampler>& at, auto point) {
+        return [&at, point](double x, const double* ys, int n, double* out) {
+            if (at)
+                at->Column(x, ys, n, out);
+            else
+                for (int j = 0; j < n; ++j) out[j] = point(x, ys[j]);
+        };
+    };
+    const auto upperColumn = column(upperAt, f);
+    const auto lowerColumn = column(lowerAt, g);
+    const auto regionColumn = [&](double x, const double* ys, int n, double* out) {
+        regionAt.Grid(&x, 1, ys, n, out, 1);
+    };
+    const solid::RegionColumns lines{upperColumn, lowerColumn, regionColumn};
+    const double value = solid::RegionIntegral(nx, ny, x1, x2, y1, y2, kind, f, g, region,
+                                               m_bDrawInverted != 0, columns ? &lines : nullptr);
     if (memo) {
         RegionIntegralMemo& m = m_aRegionIntegralMemo[m_nRegionIntegralMemoNext];
         m_nRegionIntegralMemoNext = (m_nRegionIntegralMemoNext + 1) % kRegionIntegralMemos;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace solid {
 
@@ -32,14 +33,22 @@ constexpr double kCellTolerance = 1e-11;
 
 class RegionQuadrature {
 public:
-    RegionQuadrature(int kind, SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted)
-        : kind_(kind), f_(f), g_(g), region_(region), inverted_(inverted) {}
+    RegionQuadrature(int kind, SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted,
+                     const RegionColumns* columns)
+        : kind_(kind), f_(f), g_(g), region_(region), inverted_(inverted),
+          columns_(kind <= kRegionVolume ? columns : nullptr) {}
 
     double Run(int nx, int ny, double x1, double x2, double y1, double y2) {
         y1_ = y1, y2_ = y2, ny_ = ny, dy_ = (y2 - y1) / ny;
         span_ = x2 - x1, dx_ = span_ / nx;
         // Steps of the central differences of the surface elements.
         ex_ = 1e-5 * (x2 - x1), ey_ = 1e-5 * (y2 - y1);
+        if (columns_) {
+            const size_t points = size_t(2 * ny + 1), nodes = size_t(10 * ny);
+            ys_.assign(points, 0.0), in_.assign(points, 0);
+            nodes_.assign(nodes, 0.0);
+            fs_.assign(std::max(points, nodes), 0.0), gs_.assign(std::max(points, nodes), 0.0);
+        }
         double sum = 0;
         for (int i = 0; i < nx; ++i) {
             const double a = x1 + i * dx_, b = i + 1 == nx ? x2 : x1 + (i + 1) * dx_;
@@ -102,7 +111,8 @@ private:
     }
 
     // The integral over the counted part of the line x = const.
-    double Line(double x) const {
+    double Line(double x) {
+        if (columns_) return LineByColumns(x);
         double sum = 0, a = y1_;
         bool inA = Counted(x, a);
         for (int k = 0; k < ny_; ++k) {
@@ -110,6 +120,71 @@ private:
             const bool inM = Counted(x, m), inB = Counted(x, b);
             sum += Half(x, a, m, inA, inM) + Half(x, m, b, inM, inB);
             a = b, inA = inB;
+        }
+        return sum;
+    }
+
+    // Line(x) with the values read a line at a time: the cells' ends and
+    // middles, then the Gauss points of the halves counted whole. A half
+    // with an edge in it is found point by point as in Line.
+    double LineByColumns(double x) {
+        const int n = 2 * ny_ + 1;
+        double* const ys = ys_.data();
+        double* const fs = fs_.data();
+        double* const gs = gs_.data();
+        char* const in = in_.data();
+        double a = y1_;
+        ys[0] = a;
+        for (int k = 0; k < ny_; ++k) {
+            const double b = k + 1 == ny_ ? y2_ : y1_ + (k + 1) * dy_;
+            ys[2 * k + 1] = (a + b) / 2, ys[2 * k + 2] = b;
+            a = b;
+        }
+        columns_->region(x, ys, n, fs);
+        for (int i = 0; i < n; ++i) in[i] = fs[i] >= 0;
+        if (!inverted_) {
+            columns_->f(x, ys, n, fs);
+            columns_->g(x, ys, n, gs);
+            if (kind_ == kRegionVolume)
+                for (int i = 0; i < n; ++i) in[i] = in[i] && gs[i] < fs[i];
+            else
+                for (int i = 0; i < n; ++i) in[i] = in[i] && gs[i] <= fs[i];
+        }
+        // The Gauss points of the whole halves, five a half in order.
+        double* const nodes = nodes_.data();
+        int m = 0;
+        if (kind_ != kRegionArea)
+            for (int h = 0; h + 1 < n; ++h) {
+                const double lo = ys[h], hi = ys[h + 1];
+                if (!in[h] || !in[h + 1] || !(hi > lo)) continue;
+                const double mid = (lo + hi) / 2, half = (hi - lo) / 2;
+                for (int j = 0; j < 5; ++j) nodes[m + j] = mid + half * kNodes5[j];
+                m += 5;
+            }
+        if (m > 0) {
+            columns_->f(x, nodes, m, fs);
+            if (kind_ == kRegionVolume) {
+                columns_->g(x, nodes, m, gs);
+                for (int i = 0; i < m; ++i) fs[i] -= gs[i];
+            }
+        }
+        // The sums in Line's order.
+        const double* value = fs;
+        const auto half = [&](int h) {
+            const double lo = ys[h], hi = ys[h + 1];
+            const bool inLo = in[h], inHi = in[h + 1];
+            if (inLo != inHi) return Half(x, lo, hi, inLo, inHi);
+            if (!inLo || !(hi > lo)) return 0.0;
+            if (kind_ == kRegionArea) return hi - lo;
+            double s = 0;
+            for (int j = 0; j < 5; ++j) s += kWeights5[j] * value[j];
+            value += 5;
+            return s * ((hi - lo) / 2);
+        };
+        double sum = 0;
+        for (int k = 0; k < ny_; ++k) {
+            const double first = half(2 * k);
+            sum += first + half(2 * k + 1);
         }
         return sum;
     }
@@ -136,6 +211,10 @@ private:
     int kind_;
     SurfaceRef f_, g_, region_;
     bool inverted_;
+    const RegionColumns* columns_;
+    // One line's points, whether each counts, and values read down it.
+    std::vector<double> ys_, nodes_, fs_, gs_;
+    std::vector<char> in_;
     double y1_ = 0, y2_ = 0, dy_ = 0, dx_ = 0, span_ = 1, ex_ = 0, ey_ = 0;
     int ny_ = 1;
     long extraLines_ = 0;
@@ -143,14 +222,20 @@ private:
 
 } // namespace
 
+void RegionIntegralCells(int* nx, int* ny) {
+    if (*nx < 1 || *ny < 1) return;
+    *nx = std::clamp(*nx, kMinAcross, kMaxAcross);
+    *ny = std::clamp(*ny, kMinAlong, kMaxRegionCells);
+}
+
 double RegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2, int kind,
-                      SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted) {
+                      SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted,
+                      const RegionColumns* columns) {
     if (kind < kRegionArea || kind > kLowerSurfaceArea || nx < 1 || ny < 1) return 0.0;
     // A rectangle of no width, reversed or not finite, has nothing inside.
     if (!SpanUsable(x2 - x1) || !SpanUsable(y2 - y1)) return 0.0;
-    nx = std::clamp(nx, kMinAcross, kMaxAcross);
-    ny = std::clamp(ny, kMinAlong, kMaxRegionCells);
-    return RegionQuadrature(kind, f, g, region, inverted).Run(nx, ny, x1, x2, y1, y2);
+    RegionIntegralCells(&nx, &ny);
+    return RegionQuadrature(kind, f, g, region, inverted, columns).Run(nx, ny, x1, x2, y1, y2);
 }
 
 } // namespace solid

@@ -27,6 +27,26 @@ private:
     double (*m_call)(void*, double, double);
 };
 
+// A non-owning reference to a callable void(double x, const double* ys,
+// int n, double* out) that puts the values at (x, ys[j]) into out[j].
+class SurfaceColumnRef {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, SurfaceColumnRef>>>
+    SurfaceColumnRef(F&& f) // NOLINT: implicit on purpose, callers pass lambdas
+        : m_obj(const_cast<void*>(static_cast<const void*>(&f))),
+          m_call([](void* obj, double x, const double* ys, int n, double* out) {
+              (*static_cast<std::remove_reference_t<F>*>(obj))(x, ys, n, out);
+          }) {}
+
+    void operator()(double x, const double* ys, int n, double* out) const {
+        m_call(m_obj, x, ys, n, out);
+    }
+
+private:
+    void* m_obj;
+    void (*m_call)(void*, double, const double*, int, double*);
+};
+
 // Pixel layout of the scene in the figure box (left, top, right, bottom):
 // the origin of the world box's far corner, the screen lengths of the whole
 // x, y and z ranges, and the plane inset. Integer division truncates.
@@ -110,8 +130,19 @@ constexpr int kMaxRegionCells = 100;
 // for polynomial surfaces over rectangles and true to about ten digits
 // over regions bounded by curves. A rectangle of no width, reversed or not
 // finite, counts below 1 and kinds outside 0..4 give 0.
+//
+// `columns`, where given, gives the same values as f, g and region a line
+// at a time, with nothing else read or changed at extra points: the lines
+// of the area, the integral and the volume are then read in a few calls.
+struct RegionColumns {
+    SurfaceColumnRef f, g, region;
+};
 double RegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2, int kind,
-                      SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted);
+                      SurfaceRef f, SurfaceRef g, SurfaceRef region, bool inverted,
+                      const RegionColumns* columns = nullptr);
+// The cell counts RegionIntegral works with for nx and ny asked: two calls
+// whose counts come out the same compute the same value.
+void RegionIntegralCells(int* nx, int* ny);
 
 // The partial derivatives of s at (x0, y0) by forward differences of step
 // 0.001, and the plane z = d·x + e·y + f that touches s there.
