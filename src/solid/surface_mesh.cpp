@@ -61,35 +61,43 @@ struct Sample {
 // depends only on the view, the pass and the surfaces' numbers, so it is
 // kept and lent to the next cell (a copy would cost as much as a build).
 using CellSamplerSlot = std::optional<CPemroView::SurfacePass::Sampler>;
-const CPemroView::SurfacePass::Sampler& CellSampler(CPemroView& v, int which, int k,
-                                                    CellSamplerSlot* own) {
+struct CellSamplers {
+    const CPemroView::SurfacePass::Sampler &upper, &lower;
+};
+CellSamplers MakeCellSamplers(CPemroView& v, CellSamplerSlot* ownUpper,
+                              CellSamplerSlot* ownLower) {
     struct Key {
         const CPemroView* view;
         const CPemroView::SurfacePass* pass;
-        int k, evalMode, upper, lower;
+        int evalMode, upper, lower;
         bool operator==(const Key& o) const {
-            return view == o.view && pass == o.pass && k == o.k && evalMode == o.evalMode &&
+            return view == o.view && pass == o.pass && evalMode == o.evalMode &&
                    upper == o.upper && lower == o.lower;
         }
     };
-    // Per surface: the kept sampler, what it was built from, and whether
-    // the last build from that key was a formula.
+    // The kept samplers, what they were built from, and whether the last
+    // build from that key was a formula.
     static CellSamplerSlot s_kept[2];
-    static Key s_key[2];
-    static bool s_known[2] = {false, false}, s_formula[2] = {false, false};
-    const int n = which != 0;
-    if (!DrawingCachesEnabled() || !v.m_pSurfacePass) return own->emplace(v, which, k);
-    const Key key{&v, v.m_pSurfacePass, k, v.m_nSurfaceEvalMode, v.m_nSurfaceUpper,
-                  v.m_nSurfaceLower};
-    if (s_known[n] && s_key[n] == key) {
-        if (s_formula[n]) return *s_kept[n];
-        return own->emplace(v, which, k);
+    static Key s_key;
+    static bool s_known = false, s_formula[2] = {false, false};
+    const int k[2] = {v.m_nSurfaceUpper, v.m_nSurfaceLower};
+    CellSamplerSlot* own[2] = {ownUpper, ownLower};
+    if (!DrawingCachesEnabled() || !v.m_pSurfacePass)
+        return {own[0]->emplace(v, 0, k[0]), own[1]->emplace(v, 1, k[1])};
+    const Key key{&v, v.m_pSurfacePass, v.m_nSurfaceEvalMode, k[0], k[1]};
+    if (!s_known || !(s_key == key)) {
+        for (int n = 0; n < 2; ++n) {
+            s_kept[n].emplace(v, n, k[n]);
+            s_formula[n] = s_kept[n]->Formula();
+            if (!s_formula[n]) s_kept[n].reset();
+        }
+        s_known = true, s_key = key;
     }
-    s_kept[n].emplace(v, which, k);
-    s_known[n] = true, s_key[n] = key, s_formula[n] = s_kept[n]->Formula();
-    if (s_formula[n]) return *s_kept[n];
-    s_kept[n].reset();
-    return own->emplace(v, which, k);
+    const auto get = [&](int n) -> const CPemroView::SurfacePass::Sampler& {
+        return s_formula[n] ? *s_kept[n] : own[n]->emplace(v, n, k[n]);
+    };
+    const CPemroView::SurfacePass::Sampler& upper = get(0);
+    return {upper, get(1)};
 }
 
 // The cell being drawn with everything its stages share.
@@ -111,8 +119,8 @@ public:
     MeshCell(CPemroView& v, double x, const int* front, const int* back)
         : v(v), x(x), front(front), back(back), Dx(v.m_dXSpan), Dz(v.m_dZSpan), c(v.m_dDirP),
           ux((x - v.m_dXMin) / Dx), lower(v.m_nSurfaceLower >= 0), visible(v.IsFigureBandVisible()),
-          upper(CellSampler(v, 0, v.m_nSurfaceUpper, &m_ownUpper)),
-          lowerSurface(CellSampler(v, 1, v.m_nSurfaceLower, &m_ownLower)),
+          m_samplers(MakeCellSamplers(v, &m_ownUpper, &m_ownLower)), upper(m_samplers.upper),
+          lowerSurface(m_samplers.lower),
           detached(upper.Detached() && lowerSurface.Detached()), region(v, v.m_nFuncF),
           xoyShadowOn(v.m_dZMax > 0 && v.m_dZMin <= 0 && v.m_bProjectXoy) {
         // The mesh colours' channels as numbers once for the cell rather
@@ -425,6 +433,7 @@ public:
     // The two surfaces with their choices made once for the cell: built
     // into these, or lent from the last cell.
     CellSamplerSlot m_ownUpper, m_ownLower;
+    const CellSamplers m_samplers;
     const CPemroView::SurfacePass::Sampler &upper, &lowerSurface;
     // Whether both leave the view alone, so they may run in any order.
     const bool detached;
@@ -1077,7 +1086,7 @@ void BoundaryDots(MeshCell& m, CDC* pDC, double y, double dx, double dy, double 
             const int gi = i ? grid->Ni() : 0, gj = j ? grid->Nj() : 0;
             if (grid->S(gi) == px && grid->T(gj) == py) return grid->At(gi, gj).r;
         }
-        return v.EvalRegionFunction(px, py, v.m_nFuncF);
+        return v.m_nFuncF != 0 ? m.region(px, py) : v.EvalRegionFunction(px, py, v.m_nFuncF);
     };
     const double r10 = region(1, 0, x + dx, y);
     const double r01 = region(0, 1, x, y + dy);
