@@ -64,15 +64,14 @@ using CellSamplerSlot = std::optional<CPemroView::SurfacePass::Sampler>;
 struct CellSamplers {
     const CPemroView::SurfacePass::Sampler &upper, &lower;
 };
-CellSamplers MakeCellSamplers(CPemroView& v, CellSamplerSlot* ownUpper,
-                              CellSamplerSlot* ownLower) {
+CellSamplers MakeCellSamplers(CPemroView& v, CellSamplerSlot* ownUpper, CellSamplerSlot* ownLower) {
     struct Key {
         const CPemroView* view;
         const CPemroView::SurfacePass* pass;
         int evalMode, upper, lower;
         bool operator==(const Key& o) const {
-            return view == o.view && pass == o.pass && evalMode == o.evalMode &&
-                   upper == o.upper && lower == o.lower;
+            return view == o.view && pass == o.pass && evalMode == o.evalMode && upper == o.upper &&
+                   lower == o.lower;
         }
     };
     // The kept samplers, what they were built from, and whether the last
@@ -120,9 +119,8 @@ public:
         : v(v), x(x), front(front), back(back), Dx(v.m_dXSpan), Dz(v.m_dZSpan), c(v.m_dDirP),
           ux((x - v.m_dXMin) / Dx), lower(v.m_nSurfaceLower >= 0), visible(v.IsFigureBandVisible()),
           m_samplers(MakeCellSamplers(v, &m_ownUpper, &m_ownLower)), upper(m_samplers.upper),
-          lowerSurface(m_samplers.lower),
-          detached(upper.Detached() && lowerSurface.Detached()), region(v, v.m_nFuncF),
-          xoyShadowOn(v.m_dZMax > 0 && v.m_dZMin <= 0 && v.m_bProjectXoy) {
+          lowerSurface(m_samplers.lower), detached(upper.Detached() && lowerSurface.Detached()),
+          region(v, v.m_nFuncF), xoyShadowOn(v.m_dZMax > 0 && v.m_dZMin <= 0 && v.m_bProjectXoy) {
         // The mesh colours' channels as numbers once for the cell rather
         // than for every span.
         for (int k = 0; k < 3; ++k) {
