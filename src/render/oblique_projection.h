@@ -74,9 +74,11 @@ public:
         }
         const double ox = alongY_ - backX_;
         const double oy = downX_ - upZ;
-        if (!IsDrawable(ox) || !IsDrawable(oy)) return false;
-        *sx = originX_ + ToPixel(ox);
-        *sy = originY_ + ToPixel(oy);
+        // A drawable value needs no saturation: ToPixel's tests are left out.
+        int px, py;
+        if (!ToDrawablePixel(ox, &px) || !ToDrawablePixel(oy, &py)) return false;
+        *sx = originX_ + px;
+        *sy = originY_ + py;
         return true;
     }
 

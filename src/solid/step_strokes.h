@@ -52,9 +52,7 @@ public:
             if (!direct_.Box(box, colour)) dc_->FillSolidRect(box, colour);
             return;
         }
-        int unused;
-        if (width > 1 || !ToDrawablePixel(a.x, &unused) || !ToDrawablePixel(a.y, &unused) ||
-            !ToDrawablePixel(b.x, &unused) || !ToDrawablePixel(b.y, &unused)) {
+        if (width > 1 || !Drawable(a.x) || !Drawable(a.y) || !Drawable(b.x) || !Drawable(b.y)) {
             view_.DrawStrokePx(dc_, a, b, colour);
             return;
         }
@@ -77,6 +75,8 @@ public:
     }
 
 private:
+    // ToDrawablePixel's test of a whole pixel, in integers.
+    static bool Drawable(int v) { return v > -kPixelLimit && v < kPixelLimit; }
     CPemroView& view_;
     CDC* dc_;
     const CDC::DirectBoxes direct_;

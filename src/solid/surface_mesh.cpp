@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -55,6 +56,49 @@ struct Sample {
     double r, f, g;
 };
 
+// A surface's sampler as a cell would build it, into `own` or kept. The
+// cells of one pass build the same two: one that is a catalogue formula
+// depends only on the view, the pass and the surfaces' numbers, so it is
+// kept and lent to the next cell (a copy would cost as much as a build).
+using CellSamplerSlot = std::optional<CPemroView::SurfacePass::Sampler>;
+struct CellSamplers {
+    const CPemroView::SurfacePass::Sampler &upper, &lower;
+};
+CellSamplers MakeCellSamplers(CPemroView& v, CellSamplerSlot* ownUpper, CellSamplerSlot* ownLower) {
+    struct Key {
+        const CPemroView* view;
+        const CPemroView::SurfacePass* pass;
+        int evalMode, upper, lower;
+        bool operator==(const Key& o) const {
+            return view == o.view && pass == o.pass && evalMode == o.evalMode && upper == o.upper &&
+                   lower == o.lower;
+        }
+    };
+    // The kept samplers, what they were built from, and whether the last
+    // build from that key was a formula.
+    static CellSamplerSlot s_kept[2];
+    static Key s_key;
+    static bool s_known = false, s_formula[2] = {false, false};
+    const int k[2] = {v.m_nSurfaceUpper, v.m_nSurfaceLower};
+    CellSamplerSlot* own[2] = {ownUpper, ownLower};
+    if (!DrawingCachesEnabled() || !v.m_pSurfacePass)
+        return {own[0]->emplace(v, 0, k[0]), own[1]->emplace(v, 1, k[1])};
+    const Key key{&v, v.m_pSurfacePass, v.m_nSurfaceEvalMode, k[0], k[1]};
+    if (!s_known || !(s_key == key)) {
+        for (int n = 0; n < 2; ++n) {
+            s_kept[n].emplace(v, n, k[n]);
+            s_formula[n] = s_kept[n]->Formula();
+            if (!s_formula[n]) s_kept[n].reset();
+        }
+        s_known = true, s_key = key;
+    }
+    const auto get = [&](int n) -> const CPemroView::SurfacePass::Sampler& {
+        return s_formula[n] ? *s_kept[n] : own[n]->emplace(v, n, k[n]);
+    };
+    const CPemroView::SurfacePass::Sampler& upper = get(0);
+    return {upper, get(1)};
+}
+
 // The cell being drawn with everything its stages share.
 class MeshCell {
     // A channel's last end and height, which its next segment mostly
@@ -74,9 +118,9 @@ public:
     MeshCell(CPemroView& v, double x, const int* front, const int* back)
         : v(v), x(x), front(front), back(back), Dx(v.m_dXSpan), Dz(v.m_dZSpan), c(v.m_dDirP),
           ux((x - v.m_dXMin) / Dx), lower(v.m_nSurfaceLower >= 0), visible(v.IsFigureBandVisible()),
-          upper(v, 0, v.m_nSurfaceUpper), lowerSurface(v, 1, v.m_nSurfaceLower),
-          detached(upper.Detached() && lowerSurface.Detached()),
-          xoyShadowOn(v.m_dZMax > 0 && v.m_dZMin <= 0 && v.m_bProjectXoy) {
+          m_samplers(MakeCellSamplers(v, &m_ownUpper, &m_ownLower)), upper(m_samplers.upper),
+          lowerSurface(m_samplers.lower), detached(upper.Detached() && lowerSurface.Detached()),
+          region(v, v.m_nFuncF), xoyShadowOn(v.m_dZMax > 0 && v.m_dZMin <= 0 && v.m_bProjectXoy) {
         // The mesh colours' channels as numbers once for the cell rather
         // than for every span.
         for (int k = 0; k < 3; ++k) {
@@ -101,7 +145,7 @@ public:
     // The region function at a point whose surface values are known: the
     // cut of the two surfaces is made of them.
     double Region(double px, double py, double f, double g) const {
-        if (v.m_nFuncF != 0) return v.EvalRegionFunction(px, py, v.m_nFuncF);
+        if (v.m_nFuncF != 0) return region(px, py);
         const double u = f - v.m_dDirP, w = g - v.m_dDirP;
         return std::fabs(w) <= std::fabs(u) ? w * w : u * u;
     }
@@ -384,10 +428,16 @@ public:
     const bool lower;
     // Whether the figure's band shows: nothing a cell draws moves it.
     const bool visible;
-    // The two surfaces with their choices made once for the cell.
-    const CPemroView::SurfacePass::Sampler upper, lowerSurface;
+    // The two surfaces with their choices made once for the cell: built
+    // into these, or lent from the last cell.
+    CellSamplerSlot m_ownUpper, m_ownLower;
+    const CellSamplers m_samplers;
+    const CPemroView::SurfacePass::Sampler &upper, &lowerSurface;
     // Whether both leave the view alone, so they may run in any order.
     const bool detached;
+    // The region function with its choice made once, for the samples the
+    // grid does not hold.
+    const CPemroView::SurfacePass::Region region;
     // Whether the shadows on z = 0 show: z = 0 lies in the box.
     const bool xoyShadowOn;
 
@@ -517,7 +567,7 @@ public:
         m.upper.Grid(ss, ni, ts, nj, values + 1, 3);
         m.lowerSurface.Grid(ss, ni, ts, nj, values + 2, 3);
         if (v.m_nFuncF != 0) {
-            CPemroView::SurfacePass::Region(v, v.m_nFuncF).Grid(ss, ni, ts, nj, values, 3);
+            m.region.Grid(ss, ni, ts, nj, values, 3);
             return;
         }
         for (int i = 0; i < ni; ++i)
@@ -658,26 +708,42 @@ public:
             const double e = i + 1 == int(n) ? to : s + h;
             const Sample* k1 = known(i + 1, int(n), e);
             const Sample p1 = k1 ? *k1 : m_at(e);
-            Walk(s, e - s, p0, p1, 0);
+            Walk(s, e - s, p0, p1);
             p0 = p1;
         }
     }
 
 private:
-    void Walk(double s, double h, const Sample& p0, const Sample& p1, int depth) const {
-        if (h > m_fine && depth < kMaxHalvings) {
-            const SpanTest test = m_split(p0, p1);
-            const bool split = test == SpanTest::kHalve;
-            if (split || test == SpanTest::kIfBent || h > m_straight) {
-                const Sample mid = m_at(s + h / 2);
-                if (split || m_bend(p0, mid, p1)) {
-                    Walk(s, h / 2, p0, mid, depth + 1);
-                    Walk(s + h / 2, h / 2, mid, p1, depth + 1);
-                    return;
+    // The span and its halves, depth first and left before right as they
+    // are drawn, in one loop: the right halves wait on a stack.
+    void Walk(double s, double h, const Sample& first, const Sample& last) const {
+        struct Half {
+            double s, h;
+            int depth;
+            Sample p1;
+        };
+        Half waiting[kMaxHalvings];
+        int waitingCount = 0, depth = 0;
+        Sample p0 = first, p1 = last;
+        for (;;) {
+            if (h > m_fine && depth < kMaxHalvings) {
+                const SpanTest test = m_split(p0, p1);
+                const bool split = test == SpanTest::kHalve;
+                if (split || test == SpanTest::kIfBent || h > m_straight) {
+                    const Sample mid = m_at(s + h / 2);
+                    if (split || m_bend(p0, mid, p1)) {
+                        waiting[waitingCount++] = Half{s + h / 2, h / 2, depth + 1, p1};
+                        h = h / 2, p1 = mid, ++depth;
+                        continue;
+                    }
                 }
             }
+            m_fn(Span{s, h, p0, p1});
+            if (waitingCount == 0) return;
+            // The right half starts where the span just drawn ends.
+            const Half& next = waiting[--waitingCount];
+            p0 = p1, p1 = next.p1, s = next.s, h = next.h, depth = next.depth;
         }
-        m_fn(Span{s, h, p0, p1});
     }
     const double m_fine, m_straight;
     // The stroke's own lambdas, held rather than copied for each stroke.
@@ -1018,7 +1084,7 @@ void BoundaryDots(MeshCell& m, CDC* pDC, double y, double dx, double dy, double 
             const int gi = i ? grid->Ni() : 0, gj = j ? grid->Nj() : 0;
             if (grid->S(gi) == px && grid->T(gj) == py) return grid->At(gi, gj).r;
         }
-        return v.EvalRegionFunction(px, py, v.m_nFuncF);
+        return v.m_nFuncF != 0 ? m.region(px, py) : v.EvalRegionFunction(px, py, v.m_nFuncF);
     };
     const double r10 = region(1, 0, x + dx, y);
     const double r01 = region(0, 1, x, y + dy);
