@@ -240,6 +240,10 @@ void CPemroView::DrawCylCoord(CDC* pDC) {
             const double R = Min2(m_dXMax, m_dYMax);
             if (!solid::StepUsable(dTheta) || !solid::StepUsable(dR) || !solid::StepUsable(dZ))
                 return;
+            // Thousands of elements that only draw: a pass whose drawing is
+            // thrown away (one that answers a press, or lays the page out)
+            // leaves them to the pass that paints.
+            if (pDC->IsDrawingDiscarded()) return;
             // Angles, radii and heights counted first, bounded together.
             long counts[2] = {steps::CountDown(1.57, 0, dTheta, kSweepCap, false),
                               steps::Count(0, R, dR, kSweepCap, false)};
@@ -339,6 +343,8 @@ void CPemroView::DrawSpherCoord(CDC* pDC) {
         m_dDPhi = Max2(m_dDPhi, 0.2);
         const double dT = m_dDTheta, dP = m_dDPhi;
         if (!solid::StepUsable(dR)) return;
+        // Only drawing, as the cylindrical partition's.
+        if (pDC->IsDrawingDiscarded()) return;
         ArcAngles angles;
         const auto element = [&](double t, double p, double r) {
             DrawSphVolumeElement(pDC, t, p, r, dT, dP, dR,
