@@ -99,8 +99,11 @@ void CPemroView::DrawTaylorSolid2(CDC* pDC, int nButtons) {
     // The expansions' coefficients once for the whole figure.
     SurfacePass pass(*this);
     DrawSurfaceScene(pDC, 1, 0, 1, m_dXMin, x0, m_dYMin, m_dYMax, "x", "y", "z");
-    DrawSolidBetweenSurfaces(pDC, x0 - m_dXSpan / 6, x0 + m_dXSpan / 6, y0 - m_dYSpan / 6,
-                             y0 + m_dYSpan / 6, kTaylorForm, kTaylorForm);
+    // The solid only draws: a pass whose drawing is thrown away (the one
+    // that lays the page out) leaves it to the pass that paints.
+    if (!pDC->IsDrawingDiscarded())
+        DrawSolidBetweenSurfaces(pDC, x0 - m_dXSpan / 6, x0 + m_dXSpan / 6, y0 - m_dYSpan / 6,
+                                 y0 + m_dYSpan / 6, kTaylorForm, kTaylorForm);
     DrawSurfaceScene(pDC, 1, 0, 1, x0, m_dXMax, m_dYMin, m_dYMax, "", "", "");
     captions();
 }

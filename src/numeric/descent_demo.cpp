@@ -27,6 +27,15 @@ COLORREF LevelColour(int c) {
     return RGB(red % 256, green % 256, blue % 256);
 }
 
+// The 256 level colours worked out once: a map asks for one at every change
+// of level along its rows, hundreds of thousands of times.
+struct LevelColours {
+    COLORREF of[256];
+    LevelColours() {
+        for (int c = 0; c < 256; ++c) of[c] = LevelColour(c);
+    }
+};
+
 // The samples of the map that fall on one pixel column (or row): the range
 // first..last of their indices.
 struct PixelRun {
@@ -244,6 +253,7 @@ template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values,
         return false;
     };
     const CDC::DirectBoxes direct = pDC->Direct();
+    static const LevelColours colours;
     // Pixels of one level side by side in a row go in one box.
     for (size_t ri = 0; ri < up.size(); ++ri) {
         const PixelRun& r = up[ri];
@@ -252,7 +262,7 @@ template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values,
         const auto flush = [&] {
             if (right < left) return;
             const CRect box(left, r.pixel, right + 1, r.pixel + 1);
-            const COLORREF colour = LevelColour(runLevel);
+            const COLORREF colour = colours.of[runLevel];
             if (!direct.Box(box, colour)) pDC->FillSolidRect(box, colour);
             if (keep) m_levelMapMemo.boxes.push_back({left, r.pixel, right + 1, colour});
         };

@@ -44,6 +44,18 @@ bool Strictly(double lo, double v, double hi) {
     return lo < v && v < hi;
 }
 
+// The faces of a spherical element whose edges a later element of the sweep
+// draws again, to the very pixels: the edges on the first or second θ, φ or
+// r of the element.
+enum : unsigned {
+    kLaterTheta0 = 1,
+    kLaterTheta1 = 2,
+    kLaterPhi0 = 4,
+    kLaterPhi1 = 8,
+    kLaterRho0 = 16,
+    kLaterRho1 = 32,
+};
+
 // The segments of one element drawn as DrawLine3D draws them, with each
 // chord end projected once (an arc's chords share their ends) and the
 // strokes that lie inside the clip written straight into the image. A
@@ -138,6 +150,67 @@ struct CPemroView::ArcAngles {
     }
     std::map<std::tuple<double, double, long>, std::vector<double>> tables;
 };
+
+namespace {
+
+// The edges of a spherical element: arcs along θ and φ on its two radii and
+// the radial segments at its corners, but for the faces in `drawnLater`.
+void DrawSphElementEdges(CPemroView& v, CDC* pDC, double theta, double phi, double r, double dTheta,
+                         double dPhi, double dR, COLORREF colour, CPemroView::ArcAngles* pAngles,
+                         unsigned drawnLater) {
+    if (!v.IsFigureBandVisible()) return;
+    ElementStrokes strokes(v, pDC, colour);
+    const double radii[2] = {r, r + dR}, thetas[2] = {theta, theta + dTheta},
+                 phis[2] = {phi, phi + dPhi};
+    const double span = CPemroView::Max2(v.m_dXSpan, v.m_dYSpan);
+    const auto stepFor = [&](double rho, double angle) {
+        const double want = std::ceil(std::fabs(rho * angle) * kChordsPerSpan / span);
+        return angle / CPemroView::Min2(kArcChords, CPemroView::Max2(want, 2));
+    };
+    const auto later = [drawnLater](unsigned face) { return (drawnLater & face) != 0; };
+    const unsigned thetaFace[2] = {kLaterTheta0, kLaterTheta1};
+    const unsigned phiFace[2] = {kLaterPhi0, kLaterPhi1};
+    const unsigned rhoFace[2] = {kLaterRho0, kLaterRho1};
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 2; ++k) {
+            if (later(phiFace[j]) || later(rhoFace[k])) continue;
+            const double p = phis[j], rho = radii[k];
+            const double ht = stepFor(rho, dTheta);
+            if (solid::StepUsable(ht)) {
+                const long n = steps::Count(0, dTheta, ht, kArcChords + 2, true);
+                const double* sc = pAngles->SinCos(theta, ht, n);
+                const double rs = rho * std::sin(p), z = rho * std::cos(p);
+                strokes.Start({rs * sc[1], rs * sc[0], z});
+                for (long i = 1; i <= n; ++i) strokes.To({rs * sc[2 * i + 1], rs * sc[2 * i], z});
+            }
+        }
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 2; ++k) {
+            if (later(thetaFace[j]) || later(rhoFace[k])) continue;
+            const double t = thetas[j], rho = radii[k];
+            const double hp = stepFor(rho, dPhi);
+            if (solid::StepUsable(hp)) {
+                const long n = steps::Count(0, dPhi, hp, kArcChords + 2, true);
+                const double* sc = pAngles->SinCos(phi, hp, n);
+                const double cx = rho * std::cos(t), cy = rho * std::sin(t);
+                for (long i = 0; i <= n; ++i) {
+                    const double s = sc[2 * i], c = sc[2 * i + 1];
+                    const solid::Vec3 q{cx * s, cy * s, rho * c};
+                    if (i == 0)
+                        strokes.Start(q);
+                    else
+                        strokes.To(q);
+                }
+            }
+        }
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            if (!later(thetaFace[j]) && !later(phiFace[i]))
+                strokes.Segment(solid::SphericalPoint(r, thetas[j], phis[i]),
+                                solid::SphericalPoint(r + dR, thetas[j], phis[i]));
+}
+
+} // namespace
 
 void CPemroView::CmdCylCoord(CDC* pDC) {
     ReadPlotSetup3D(kArgCylCoord);
@@ -240,6 +313,10 @@ void CPemroView::DrawCylCoord(CDC* pDC) {
             const double R = Min2(m_dXMax, m_dYMax);
             if (!solid::StepUsable(dTheta) || !solid::StepUsable(dR) || !solid::StepUsable(dZ))
                 return;
+            // Thousands of elements that only draw: a pass whose drawing is
+            // thrown away (one that answers a press, or lays the page out)
+            // leaves them to the pass that paints.
+            if (pDC->IsDrawingDiscarded()) return;
             // Angles, radii and heights counted first, bounded together.
             long counts[2] = {steps::CountDown(1.57, 0, dTheta, kSweepCap, false),
                               steps::Count(0, R, dR, kSweepCap, false)};
@@ -339,11 +416,25 @@ void CPemroView::DrawSpherCoord(CDC* pDC) {
         m_dDPhi = Max2(m_dDPhi, 0.2);
         const double dT = m_dDTheta, dP = m_dDPhi;
         if (!solid::StepUsable(dR)) return;
+        // Only drawing, as the cylindrical partition's.
+        if (pDC->IsDrawingDiscarded()) return;
         ArcAngles angles;
-        const auto element = [&](double t, double p, double r) {
-            DrawSphVolumeElement(pDC, t, p, r, dT, dP, dR,
-                                 MakeRGB(20 * t + 155, 40 * p + 100, 255 * (1 - r / R)), FALSE,
-                                 &angles);
+        // An element is drawn where its centre lies inside the solid.
+        const auto inside = [&](double t, double p, double r) {
+            const solid::Vec3 c = solid::SphericalPoint(r + dR / 2, t + dT / 2, p + dP / 2);
+            return EvalRegionFunction(c.x, c.y, m_nFuncF) > 0 &&
+                   EvalSurfaceF(c.x, c.y, m_nSurfaceUpper) > c.z &&
+                   EvalSurfaceG(c.x, c.y, m_nSurfaceLower) < c.z;
+        };
+        // Neighbouring elements share edges, drawn in each one's colour: an
+        // opaque edge drawn again later, to the same pixels, leaves the
+        // earlier drawing unseen, so the earlier element leaves it out. The
+        // same pixels need the same ends bit for bit.
+        const bool leaveOut = DrawingCachesEnabled() && pDC->GetROP2() == R2_COPYPEN;
+        const auto element = [&](double t, double p, double r, unsigned later) {
+            DrawSphElementEdges(*this, pDC, t, p, r, dT, dP, dR,
+                                MakeRGB(20 * t + 155, 40 * p + 100, 255 * (1 - r / R)), &angles,
+                                leaveOut ? later : 0);
         };
         // The steps' floors above bound these counts; counted first all the same.
         const long nR = steps::CountDown(R, 0, dR, kSweepCap, false);
@@ -351,17 +442,74 @@ void CPemroView::DrawSpherCoord(CDC* pDC) {
         const long nBack = steps::Count(1.57, 4.7, dT, kSweepCap, false);
         const long nFront = steps::Count(4.7, 6.28, dT, kSweepCap, false);
         const long nSide = steps::CountDown(1.57, 0, dT, kSweepCap, false);
-        for (long ir = 0; ir < nR; ++ir)
-            for (long ip = 0; ip < nP; ++ip)
-                for (long it = 0; it < nBack; ++it)
-                    element(1.57 + double(it) * dT, 1.57 - double(ip) * dP, R - double(ir) * dR);
+        {
+            // Radii inward, then φ downward, then θ onward: the element after
+            // one along each holds its far θ, its first φ and its first r.
+            const auto tOf = [&](long it) { return 1.57 + double(it) * dT; };
+            const auto pOf = [&](long ip) { return 1.57 - double(ip) * dP; };
+            const auto rOf = [&](long ir) { return R - double(ir) * dR; };
+            std::vector<char> in(std::size_t(nR * nP * nBack));
+            const auto at = [&](long ir, long ip, long it) {
+                return std::size_t((ir * nP + ip) * nBack + it);
+            };
+            for (long ir = 0; ir < nR; ++ir)
+                for (long ip = 0; ip < nP; ++ip)
+                    for (long it = 0; it < nBack; ++it)
+                        in[at(ir, ip, it)] = inside(tOf(it), pOf(ip), rOf(ir));
+            for (long ir = 0; ir < nR; ++ir)
+                for (long ip = 0; ip < nP; ++ip)
+                    for (long it = 0; it < nBack; ++it) {
+                        if (!in[at(ir, ip, it)]) continue;
+                        const double t = tOf(it), p = pOf(ip), r = rOf(ir);
+                        unsigned later = 0;
+                        if (it + 1 < nBack && in[at(ir, ip, it + 1)] && t + dT == tOf(it + 1))
+                            later |= kLaterTheta1;
+                        if (ip + 1 < nP && in[at(ir, ip + 1, it)] && pOf(ip + 1) + dP == p)
+                            later |= kLaterPhi0;
+                        if (ir + 1 < nR && in[at(ir + 1, ip, it)] && rOf(ir + 1) + dR == r)
+                            later |= kLaterRho0;
+                        element(t, p, r, later);
+                    }
+        }
         const long nPUp = steps::Count(0, 1.57, dP, kSweepCap, false);
         const long nROut = steps::Count(0, R, dR, kSweepCap, false);
+        // φ upward, then radii outward, then the front θ onward and the side
+        // θ backward: the element after one holds its second φ and r, and
+        // its far θ (front) or first θ (side).
+        const auto pOf = [&](long ip) { return double(ip) * dP; };
+        const auto rOf = [&](long ir) { return double(ir) * dR; };
+        const auto frontOf = [&](long it) { return 4.7 + double(it) * dT; };
+        const auto sideOf = [&](long it) { return 1.57 - double(it) * dT; };
+        const long nAround = nFront + nSide;
+        const auto thetaOf = [&](long k) { return k < nFront ? frontOf(k) : sideOf(k - nFront); };
+        std::vector<char> in(std::size_t(nPUp * nROut * nAround));
+        const auto at = [&](long ip, long ir, long k) {
+            return std::size_t((ip * nROut + ir) * nAround + k);
+        };
+        for (long ip = 0; ip < nPUp; ++ip)
+            for (long ir = 0; ir < nROut; ++ir)
+                for (long k = 0; k < nAround; ++k)
+                    in[at(ip, ir, k)] = inside(thetaOf(k), pOf(ip), rOf(ir));
         for (long ip = 0; ip < nPUp; ++ip)
             for (long ir = 0; ir < nROut; ++ir) {
-                const double p = double(ip) * dP, r = double(ir) * dR;
-                for (long it = 0; it < nFront; ++it) element(4.7 + double(it) * dT, p, r);
-                for (long it = 0; it < nSide; ++it) element(1.57 - double(it) * dT, p, r);
+                const double p = pOf(ip), r = rOf(ir);
+                for (long k = 0; k < nAround; ++k) {
+                    if (!in[at(ip, ir, k)]) continue;
+                    const double t = thetaOf(k);
+                    unsigned later = 0;
+                    if (k < nFront) {
+                        if (k + 1 < nFront && in[at(ip, ir, k + 1)] && t + dT == frontOf(k + 1))
+                            later |= kLaterTheta1;
+                    } else if (k + 1 < nAround && in[at(ip, ir, k + 1)] &&
+                               sideOf(k + 1 - nFront) + dT == t) {
+                        later |= kLaterTheta0;
+                    }
+                    if (ir + 1 < nROut && in[at(ip, ir + 1, k)] && r + dR == rOf(ir + 1))
+                        later |= kLaterRho1;
+                    if (ip + 1 < nPUp && in[at(ip + 1, ir, k)] && p + dP == pOf(ip + 1))
+                        later |= kLaterPhi1;
+                    element(t, p, r, later);
+                }
             }
         return;
     }
@@ -407,44 +555,5 @@ void CPemroView::DrawSphVolumeElement(CDC* pDC, double theta, double phi, double
             !(EvalSurfaceG(c.x, c.y, m_nSurfaceLower) < c.z))
             return;
     }
-    if (!IsFigureBandVisible()) return;
-    ElementStrokes strokes(*this, pDC, colour);
-    const double radii[2] = {r, r + dR}, thetas[2] = {theta, theta + dTheta},
-                 phis[2] = {phi, phi + dPhi};
-    const double span = Max2(m_dXSpan, m_dYSpan);
-    const auto stepFor = [&](double rho, double angle) {
-        const double want = std::ceil(std::fabs(rho * angle) * kChordsPerSpan / span);
-        return angle / Min2(kArcChords, Max2(want, 2));
-    };
-    for (double p : phis)
-        for (double rho : radii) {
-            const double ht = stepFor(rho, dTheta);
-            if (solid::StepUsable(ht)) {
-                const long n = steps::Count(0, dTheta, ht, kArcChords + 2, true);
-                const double* sc = pAngles->SinCos(theta, ht, n);
-                const double rs = rho * std::sin(p), z = rho * std::cos(p);
-                strokes.Start({rs * sc[1], rs * sc[0], z});
-                for (long i = 1; i <= n; ++i) strokes.To({rs * sc[2 * i + 1], rs * sc[2 * i], z});
-            }
-        }
-    for (double t : thetas)
-        for (double rho : radii) {
-            const double hp = stepFor(rho, dPhi);
-            if (solid::StepUsable(hp)) {
-                const long n = steps::Count(0, dPhi, hp, kArcChords + 2, true);
-                const double* sc = pAngles->SinCos(phi, hp, n);
-                const double cx = rho * std::cos(t), cy = rho * std::sin(t);
-                for (long i = 0; i <= n; ++i) {
-                    const double s = sc[2 * i], c = sc[2 * i + 1];
-                    const solid::Vec3 q{cx * s, cy * s, rho * c};
-                    if (i == 0)
-                        strokes.Start(q);
-                    else
-                        strokes.To(q);
-                }
-            }
-        }
-    for (double t : thetas)
-        for (double p : phis)
-            strokes.Segment(solid::SphericalPoint(r, t, p), solid::SphericalPoint(r + dR, t, p));
+    DrawSphElementEdges(*this, pDC, theta, phi, r, dTheta, dPhi, dR, colour, pAngles, 0);
 }
