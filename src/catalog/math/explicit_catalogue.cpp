@@ -200,6 +200,31 @@ double CompoundInterestOf(double x, double s) {
 double SincOf(double x, double s) {
     return std::fabs(x) <= 1e-5 ? 1.0 : s * std::sin(x) / x;
 }
+// a sin(b x + c) + d cos(e x + f). A zero weight times a finite sine or
+// cosine is a zero, and a zero added to a non-zero term leaves it exactly:
+// that sine or cosine is not evaluated. A sine whose argument does not move
+// with x (b zero) reads its kept value, a cosine the last one taken or told.
+double SineCosineOf(const ExplicitCoefs& cf, double x) {
+    const double a = cf.a, b = cf.b, d = cf.d;
+    const double u = b * x + cf.c, v = cf.e * x + cf.f;
+    const auto sine = [b](double w) { return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w); };
+    const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
+    if (a == 0 && std::isfinite(u)) {
+        const double cosTerm = d * cosine(v);
+        if (cosTerm != 0) return cosTerm;
+        return a * sine(u) + cosTerm;
+    }
+    const double sinTerm = a * sine(u);
+    if (d == 0 && std::isfinite(v) && sinTerm != 0) return sinTerm;
+    return sinTerm + d * cosine(v);
+}
+// The profiles' e^(b x + c) and the catalogues' c e^(a x² + b x).
+double ShiftedExponentialOf(const ExplicitCoefs& cf, double x) {
+    return std::exp(cf.b * x + cf.c);
+}
+double ScaledGaussianOf(const ExplicitCoefs& cf, double x) {
+    return cf.c * std::exp(cf.a * (x * x) + cf.b * x);
+}
 double CubicOf(const ExplicitCoefs& cf, double x) {
     return ((cf.a * x + cf.b) * x + cf.c) * x + cf.d;
 }
@@ -368,25 +393,8 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         const double u = x / 24.0;
         return s * 20.0 * (((-3.0 * u + 3.2) * u - 0.3) * u + 0.5);
     }
-    case 32: {
-        // A zero weight times a finite sine or cosine is a zero, and a zero
-        // added to a non-zero term leaves it exactly: that sine or cosine
-        // is not evaluated. A sine whose argument does not move with x (b
-        // zero) reads its kept value, a cosine the last one taken or told.
-        const double u = b * x + c, v = e * x + f;
-        const auto sine = [b](double w) {
-            return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w);
-        };
-        const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
-        if (a == 0 && std::isfinite(u)) {
-            const double cosTerm = d * cosine(v);
-            if (cosTerm != 0) return s * cosTerm;
-            return s * (a * sine(u) + cosTerm);
-        }
-        const double sinTerm = a * sine(u);
-        if (d == 0 && std::isfinite(v) && sinTerm != 0) return s * sinTerm;
-        return s * (sinTerm + d * cosine(v));
-    }
+    case 32:
+        return s * SineCosineOf(cf, x);
     case 33:
         return s * p * (d * std::cos(x) + e * std::sin(x) + f);
     case 34:
@@ -496,8 +504,8 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 70:
         return ForcedExtremaCurve(x);
     case 71:
-        if (IsProfile(cat)) return s * std::exp(b * x + c);
-        return s * c * std::exp(a * x2 + b * x);
+        if (IsProfile(cat)) return s * ShiftedExponentialOf(cf, x);
+        return s * ScaledGaussianOf(cf, x);
     case 72:
         return a * x * (b * x + c);
     case 73:
@@ -560,6 +568,13 @@ struct ExplicitKernels {
     static double QuadraticForm(const ExplicitForm& f, double x) { return QuadraticOf(f.m_cf, x); }
     static double CubicForm(const ExplicitForm& f, double x) { return CubicOf(f.m_cf, x); }
     static double QuarticForm(const ExplicitForm& f, double x) { return QuarticOf(f.m_cf, x); }
+    static double SineCosine(const ExplicitForm& f, double x) { return SineCosineOf(f.m_cf, x); }
+    static double ShiftedExponential(const ExplicitForm& f, double x) {
+        return ShiftedExponentialOf(f.m_cf, x);
+    }
+    static double ScaledGaussian(const ExplicitForm& f, double x) {
+        return ScaledGaussianOf(f.m_cf, x);
+    }
 
     using Kernel = double (*)(const ExplicitForm&, double);
     static Kernel For(ExplicitCatalogue cat, int k, const Extension& ext) {
@@ -607,6 +622,10 @@ struct ExplicitKernels {
             return CubicForm;
         case 41:
             return QuarticForm;
+        case 32:
+            return SineCosine;
+        case 71:
+            return IsProfile(cat) ? ShiftedExponential : ScaledGaussian;
         }
         return Any;
     }
