@@ -1,9 +1,12 @@
 // Best approximation of the current function in the mean-square sense by
 // Legendre, Chebyshev or power bases, and the orthogonal polynomials alone.
 #include "catalog/catalog_params.h"
+#include "catalog/integral_memo.h"
 #include "numeric/fit_curves.h"
 #include "numeric/math/approximation.h"
 #include "numeric/math/linear_solvers.h"
+#include "platform/dc.h"
+#include "platform/key_hash.h"
 #include "platform/text_codec.h"
 #include "render/number_text.h"
 #include "render/text_typeset.h"
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,58 @@ constexpr int kEvenSubset = 1, kOddSubset = 2;
 
 constexpr const char* kKindButtons[] = {u8"勒让德", u8"切比雪夫1", u8"切比雪夫2"};
 constexpr const char* kApproxTitles[] = {u8"勒让德逼近", u8"切比雪夫1逼近", u8"切比雪夫2逼近"};
+
+// The inner products (f, φ_j) and the mean error take 50,000 points each,
+// and a page draws the same approximation pass after pass: the last ones are
+// kept, keyed by everything they read (F's catalogues and parameters, the
+// interval, the basis and its count; the error also the coefficients),
+// compared bit for bit.
+struct KeptApproximation {
+    std::vector<double> key;
+    std::vector<double> integral;
+    std::vector<double> meanKey;
+    double mean = 0;
+};
+thread_local KeptApproximation g_keptApproximation;
+
+// ComputeOrthoCoefficients of F over [a, b] for indices 0..last.
+void InnerProducts(const CPemroView& v, catalog::FunctionRef f, double a, double b, int last, int k,
+                   int interval, double out[]) {
+    last = std::clamp(last, 0, numeric::kMaxOrthoIndex);
+    KeptApproximation& kept = g_keptApproximation;
+    const bool memo = DrawingCachesEnabled();
+    std::vector<double> key;
+    if (memo) {
+        key = catalog::IntegralInputs(v, a, b, last, k, interval);
+        if (SameKeyBits(kept.key, key)) {
+            std::copy(kept.integral.begin(), kept.integral.end(), out);
+            return;
+        }
+    }
+    numeric::ComputeOrthoCoefficients(f, a, b, last, k, interval, out);
+    if (memo) {
+        kept.key = std::move(key);
+        kept.integral.assign(out, out + last + 1);
+        kept.meanKey.clear();
+    }
+}
+
+// OrthoMeanError of F and the series c_0..c_n.
+double MeanError(const CPemroView& v, catalog::FunctionRef f, const double c[], int n, int step,
+                 int offset, int k, double a, double b, int interval) {
+    KeptApproximation& kept = g_keptApproximation;
+    const bool memo = DrawingCachesEnabled();
+    std::vector<double> key;
+    if (memo) {
+        key = catalog::IntegralInputs(v, a, b, n, k, interval);
+        key.insert(key.end(), {double(step), double(offset)});
+        key.insert(key.end(), c, c + std::max(n, 0) + 1);
+        if (SameKeyBits(kept.meanKey, key)) return kept.mean;
+    }
+    const double mean = numeric::OrthoMeanError(f, c, n, step, offset, k, a, b, interval);
+    if (memo) kept.meanKey = std::move(key), kept.mean = mean;
+    return mean;
+}
 
 // The basis functions first..last on [a, b], each a polyline in its
 // palette colour; every point's values come from one recurrence.
@@ -171,7 +227,7 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
     const bool usable = b != a && std::isfinite(a) && std::isfinite(b);
     if (usable) {
         double integral[numeric::kMaxOrthoIndex + 1];
-        numeric::ComputeOrthoCoefficients(f, a, b, step * n + offset, k, interval, integral);
+        InnerProducts(*this, f, a, b, step * n + offset, k, interval, integral);
         if (!powers) {
             for (int j = 0; j <= n; ++j) {
                 m_adMatrixA[j][kRhs] = 2 * integral[j] / (b - a);
@@ -197,8 +253,7 @@ void CPemroView::DrawApproximation(CDC* pDC, int n, int k) {
             return numeric::EvalOrthoSeries(x, c, n, step, offset, k, a, b, interval);
         };
         DrawSampledCurve(*this, pDC, a, b, false, p, m_crFirstDerivative);
-        if (m_nFuncLower == 1)
-            mean = numeric::OrthoMeanError(f, c, n, step, offset, k, a, b, interval);
+        if (m_nFuncLower == 1) mean = MeanError(*this, f, c, n, step, offset, k, a, b, interval);
     }
 
     const int R = m_nPlotRight - kButtonInset, T = m_nPlotTop;

@@ -165,6 +165,73 @@ double LateForm(ExplicitCatalogue cat, int k, double x, double s, double p, doub
     return 0.0;
 }
 
+// The formulas of the forms a caller may ask for many times with no
+// extension. EvalExplicit and ExplicitForm both call them, so the two give
+// the same double; where the value is not the sign times one formula (a
+// failure value 0 that keeps its + sign), the kernel takes the sign s.
+double QuadraticOf(const ExplicitCoefs& cf, double x) {
+    return cf.a * (x * x) + cf.b * x + cf.c;
+}
+double PowerOf(const ExplicitCoefs& cf, double x, double s) {
+    const double p = QuadraticOf(cf, x);
+    return p <= 0 ? 0.0 : s * std::pow(p, cf.alpha);
+}
+double ExponentialOf(const ExplicitCoefs& cf, double x) {
+    return std::exp(QuadraticOf(cf, x) * std::log(cf.alpha));
+}
+double SinhOf(double x) {
+    return (std::exp(x) - std::exp(-x)) / 2.0;
+}
+double CoshOf(double x) {
+    return (std::exp(x) + std::exp(-x)) / 2.0;
+}
+double CubeOf(double x) {
+    return x * x * x;
+}
+double ReciprocalOf(double x, double s) {
+    return x == 0 ? 0.0 : s / x;
+}
+double RootOf(double x, double s) {
+    return x <= 0 ? 0.0 : s * std::sqrt(x);
+}
+double CompoundInterestOf(double x, double s) {
+    return (x > 0 || x < -1) ? s * std::exp(x * std::log(1.0 / x + 1.0)) : 0.0;
+}
+double SincOf(double x, double s) {
+    return std::fabs(x) <= 1e-5 ? 1.0 : s * std::sin(x) / x;
+}
+// a sin(b x + c) + d cos(e x + f). A zero weight times a finite sine or
+// cosine is a zero, and a zero added to a non-zero term leaves it exactly:
+// that sine or cosine is not evaluated. A sine whose argument does not move
+// with x (b zero) reads its kept value, a cosine the last one taken or told.
+double SineCosineOf(const ExplicitCoefs& cf, double x) {
+    const double a = cf.a, b = cf.b, d = cf.d;
+    const double u = b * x + cf.c, v = cf.e * x + cf.f;
+    const auto sine = [b](double w) { return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w); };
+    const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
+    if (a == 0 && std::isfinite(u)) {
+        const double cosTerm = d * cosine(v);
+        if (cosTerm != 0) return cosTerm;
+        return a * sine(u) + cosTerm;
+    }
+    const double sinTerm = a * sine(u);
+    if (d == 0 && std::isfinite(v) && sinTerm != 0) return sinTerm;
+    return sinTerm + d * cosine(v);
+}
+// The profiles' e^(b x + c) and the catalogues' c e^(a x² + b x).
+double ShiftedExponentialOf(const ExplicitCoefs& cf, double x) {
+    return std::exp(cf.b * x + cf.c);
+}
+double ScaledGaussianOf(const ExplicitCoefs& cf, double x) {
+    return cf.c * std::exp(cf.a * (x * x) + cf.b * x);
+}
+double CubicOf(const ExplicitCoefs& cf, double x) {
+    return ((cf.a * x + cf.b) * x + cf.c) * x + cf.d;
+}
+double QuarticOf(const ExplicitCoefs& cf, double x) {
+    return (((cf.a * x + cf.b) * x + cf.c) * x + cf.d) * x + cf.e;
+}
+
 } // namespace
 
 double EvalGamma(double x) {
@@ -244,14 +311,14 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     const double a = cf.a, b = cf.b, c = cf.c, d = cf.d, e = cf.e, f = cf.f;
     const double al = cf.alpha, be = cf.beta;
     const double x2 = x * x;
-    const double p = a * x2 + b * x + c;
+    const double p = QuadraticOf(cf, x);
     const double q = d * x2 + e * x + f;
 
     switch (CanonicalForm(cat, k)) {
     case 0:
-        return p <= 0 ? 0.0 : s * std::pow(p, al);
+        return PowerOf(cf, x, s);
     case 1:
-        return s * std::exp(p * std::log(al));
+        return s * ExponentialOf(cf, x);
     case 2: {
         const double lnAlpha = std::log(al);
         return (p <= 0 || lnAlpha == 0) ? 0.0 : s * std::log(p) / lnAlpha;
@@ -287,9 +354,9 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 14:
         return std::fabs(x) < 1 ? 0.0 : std::asin(s / x);
     case 15:
-        return s * (std::exp(x) - std::exp(-x)) / 2.0;
+        return s * SinhOf(x);
     case 16:
-        return s * (std::exp(x) + std::exp(-x)) / 2.0;
+        return s * CoshOf(x);
     case 17:
         return s * std::tanh(x); // (eˣ − e⁻ˣ)/(eˣ + e⁻ˣ) without overflow
     case 18:
@@ -301,13 +368,13 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 21:
         return s * x2;
     case 22:
-        return s * x2 * x;
+        return s * CubeOf(x);
     case 23:
         return x <= 0 ? -s * std::pow(-x, 0.3333333333333333) : s * std::pow(x, 0.3333333333333333);
     case 24:
-        return x == 0 ? 0.0 : s / x;
+        return ReciprocalOf(x, s);
     case 25:
-        return x <= 0 ? 0.0 : s * std::sqrt(x);
+        return RootOf(x, s);
     case 26: {
         // [x] is the floor: the negative integers and 0 are their own [x].
         const double n = std::trunc(std::fabs(x));
@@ -315,36 +382,19 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
         return x == -n ? -s * n : -s * (n + 1.0);
     }
     case 27:
-        return (x > 0 || x < -1) ? s * std::exp(x * std::log(1.0 / x + 1.0)) : 0.0;
+        return CompoundInterestOf(x, s);
     case 28:
         return x == 0 ? 0.0 : s * std::exp(1.0 / x);
     case 29:
-        return std::fabs(x) <= 1e-5 ? 1.0 : s * std::sin(x) / x;
+        return SincOf(x, s);
     case 30:
         return x == 0 ? 0.0 : std::sin(s / x);
     case 31: {
         const double u = x / 24.0;
         return s * 20.0 * (((-3.0 * u + 3.2) * u - 0.3) * u + 0.5);
     }
-    case 32: {
-        // A zero weight times a finite sine or cosine is a zero, and a zero
-        // added to a non-zero term leaves it exactly: that sine or cosine
-        // is not evaluated. A sine whose argument does not move with x (b
-        // zero) reads its kept value, a cosine the last one taken or told.
-        const double u = b * x + c, v = e * x + f;
-        const auto sine = [b](double w) {
-            return b == 0 ? SameArgument(w, SineSlot()) : std::sin(w);
-        };
-        const auto cosine = [](double w) { return SameArgument(w, CosineSlot()); };
-        if (a == 0 && std::isfinite(u)) {
-            const double cosTerm = d * cosine(v);
-            if (cosTerm != 0) return s * cosTerm;
-            return s * (a * sine(u) + cosTerm);
-        }
-        const double sinTerm = a * sine(u);
-        if (d == 0 && std::isfinite(v) && sinTerm != 0) return s * sinTerm;
-        return s * (sinTerm + d * cosine(v));
-    }
+    case 32:
+        return s * SineCosineOf(cf, x);
     case 33:
         return s * p * (d * std::cos(x) + e * std::sin(x) + f);
     case 34:
@@ -362,9 +412,9 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 39:
         return s * p;
     case 40:
-        return s * (((a * x + b) * x + c) * x + d);
+        return s * CubicOf(cf, x);
     case 41:
-        return s * ((((a * x + b) * x + c) * x + d) * x + e);
+        return s * QuarticOf(cf, x);
     case 42:
         return q == 0 ? 0.0 : (s * (a * x2 + b * x) + c) / q;
     case 43:
@@ -454,8 +504,8 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     case 70:
         return ForcedExtremaCurve(x);
     case 71:
-        if (IsProfile(cat)) return s * std::exp(b * x + c);
-        return s * c * std::exp(a * x2 + b * x);
+        if (IsProfile(cat)) return s * ShiftedExponentialOf(cf, x);
+        return s * ScaledGaussianOf(cf, x);
     case 72:
         return a * x * (b * x + c);
     case 73:
@@ -485,54 +535,45 @@ double EvalExplicit(ExplicitCatalogue cat, double x, int k, const ExplicitCoefs&
     return 0.0;
 }
 
-// The formulas of EvalExplicit's forms with no extension (so the sign s is
-// 1 and x is not moved), written as there so every value is the same.
+// EvalExplicit's forms with no extension, so the sign s is 1 and x is not
+// moved: each runs its formula's kernel.
 struct ExplicitKernels {
     static double Any(const ExplicitForm& f, double x) {
         return EvalExplicit(f.m_cat, x, f.m_k, f.m_cf, f.m_ext, f.m_dn);
     }
-    static double Quadratic(const ExplicitCoefs& cf, double x) {
-        return cf.a * (x * x) + cf.b * x + cf.c;
-    }
-    static double Power(const ExplicitForm& f, double x) {
-        const double p = Quadratic(f.m_cf, x);
-        return p <= 0 ? 0.0 : std::pow(p, f.m_cf.alpha);
-    }
-    static double Exponential(const ExplicitForm& f, double x) {
-        return std::exp(Quadratic(f.m_cf, x) * std::log(f.m_cf.alpha));
-    }
+    static double Power(const ExplicitForm& f, double x) { return PowerOf(f.m_cf, x, 1.0); }
+    static double Exponential(const ExplicitForm& f, double x) { return ExponentialOf(f.m_cf, x); }
     static double Sine(const ExplicitForm&, double x) { return std::sin(x); }
     static double Cosine(const ExplicitForm&, double x) { return std::cos(x); }
     static double Tangent(const ExplicitForm&, double x) { return std::tan(x); }
     static double ArcTangent(const ExplicitForm&, double x) { return std::atan(x); }
-    static double Sinh(const ExplicitForm&, double x) { return (std::exp(x) - std::exp(-x)) / 2.0; }
-    static double Cosh(const ExplicitForm&, double x) { return (std::exp(x) + std::exp(-x)) / 2.0; }
+    static double Sinh(const ExplicitForm&, double x) { return SinhOf(x); }
+    static double Cosh(const ExplicitForm&, double x) { return CoshOf(x); }
     static double Tanh(const ExplicitForm&, double x) { return std::tanh(x); }
     static double Identity(const ExplicitForm&, double x) { return x; }
     static double Square(const ExplicitForm&, double x) { return x * x; }
-    static double Cube(const ExplicitForm&, double x) { return x * x * x; }
-    static double Reciprocal(const ExplicitForm&, double x) { return x == 0 ? 0.0 : 1.0 / x; }
-    static double Root(const ExplicitForm&, double x) { return x <= 0 ? 0.0 : std::sqrt(x); }
+    static double Cube(const ExplicitForm&, double x) { return CubeOf(x); }
+    static double Reciprocal(const ExplicitForm&, double x) { return ReciprocalOf(x, 1.0); }
+    static double Root(const ExplicitForm&, double x) { return RootOf(x, 1.0); }
     static double CompoundInterest(const ExplicitForm&, double x) {
-        return (x > 0 || x < -1) ? std::exp(x * std::log(1.0 / x + 1.0)) : 0.0;
+        return CompoundInterestOf(x, 1.0);
     }
-    static double Sinc(const ExplicitForm&, double x) {
-        return std::fabs(x) <= 1e-5 ? 1.0 : std::sin(x) / x;
-    }
+    static double Sinc(const ExplicitForm&, double x) { return SincOf(x, 1.0); }
     static double SineOfQuadratic(const ExplicitForm& f, double x) {
-        return std::sin(Quadratic(f.m_cf, x));
+        return std::sin(QuadraticOf(f.m_cf, x));
     }
     static double CosineOfQuadratic(const ExplicitForm& f, double x) {
-        return std::cos(Quadratic(f.m_cf, x));
+        return std::cos(QuadraticOf(f.m_cf, x));
     }
-    static double QuadraticForm(const ExplicitForm& f, double x) { return Quadratic(f.m_cf, x); }
-    static double CubicForm(const ExplicitForm& f, double x) {
-        const ExplicitCoefs& cf = f.m_cf;
-        return ((cf.a * x + cf.b) * x + cf.c) * x + cf.d;
+    static double QuadraticForm(const ExplicitForm& f, double x) { return QuadraticOf(f.m_cf, x); }
+    static double CubicForm(const ExplicitForm& f, double x) { return CubicOf(f.m_cf, x); }
+    static double QuarticForm(const ExplicitForm& f, double x) { return QuarticOf(f.m_cf, x); }
+    static double SineCosine(const ExplicitForm& f, double x) { return SineCosineOf(f.m_cf, x); }
+    static double ShiftedExponential(const ExplicitForm& f, double x) {
+        return ShiftedExponentialOf(f.m_cf, x);
     }
-    static double QuarticForm(const ExplicitForm& f, double x) {
-        const ExplicitCoefs& cf = f.m_cf;
-        return (((cf.a * x + cf.b) * x + cf.c) * x + cf.d) * x + cf.e;
+    static double ScaledGaussian(const ExplicitForm& f, double x) {
+        return ScaledGaussianOf(f.m_cf, x);
     }
 
     using Kernel = double (*)(const ExplicitForm&, double);
@@ -581,6 +622,10 @@ struct ExplicitKernels {
             return CubicForm;
         case 41:
             return QuarticForm;
+        case 32:
+            return SineCosine;
+        case 71:
+            return IsProfile(cat) ? ShiftedExponential : ScaledGaussian;
         }
         return Any;
     }

@@ -33,23 +33,39 @@ constexpr Reciprocals kReciprocal = MakeReciprocals();
 template <int N> void BasisValues(const double s[N], int last, int k, double v[][N]) {
     for (int q = 0; q < N; ++q) v[0][q] = 1;
     if (last < 1) return;
+    // The last two rows are carried in locals, which stay in registers:
+    // rows read back from v would be loaded again at every index.
+    double x[N], older[N], old[N];
+    for (int q = 0; q < N; ++q) x[q] = s[q], older[q] = 1;
     switch (k) {
     case kLegendre:
-        for (int q = 0; q < N; ++q) v[1][q] = s[q];
-        for (int j = 2; j <= last; ++j)
-            for (int q = 0; q < N; ++q)
-                v[j][q] =
-                    ((2 * j - 1) * s[q] * v[j - 1][q] - (j - 1) * v[j - 2][q]) * kReciprocal.of[j];
+        for (int q = 0; q < N; ++q) v[1][q] = old[q] = x[q];
+        for (int j = 2; j <= last; ++j) {
+            // The integer factors as doubles once per index, not once a point.
+            const double up = 2 * j - 1, down = j - 1, r = kReciprocal.of[j];
+#pragma GCC unroll 8
+            for (int q = 0; q < N; ++q) {
+                const double next = (up * x[q] * old[q] - down * older[q]) * r;
+                v[j][q] = next, older[q] = old[q], old[q] = next;
+            }
+        }
         break;
     case kChebyshev1:
     case kChebyshev2:
-        for (int q = 0; q < N; ++q) v[1][q] = k == kChebyshev1 ? s[q] : 2 * s[q];
-        for (int j = 2; j <= last; ++j)
-            for (int q = 0; q < N; ++q) v[j][q] = 2 * s[q] * v[j - 1][q] - v[j - 2][q];
+        for (int q = 0; q < N; ++q) v[1][q] = old[q] = k == kChebyshev1 ? x[q] : 2 * x[q];
+        for (int j = 2; j <= last; ++j) {
+#pragma GCC unroll 8
+            for (int q = 0; q < N; ++q) {
+                const double next = 2 * x[q] * old[q] - older[q];
+                v[j][q] = next, older[q] = old[q], old[q] = next;
+            }
+        }
         break;
     case kPowerBasis:
-        for (int j = 1; j <= last; ++j)
-            for (int q = 0; q < N; ++q) v[j][q] = v[j - 1][q] * s[q];
+        for (int j = 1; j <= last; ++j) {
+#pragma GCC unroll 8
+            for (int q = 0; q < N; ++q) v[j][q] = older[q] = older[q] * x[q];
+        }
         break;
     default:
         for (int j = 1; j <= last; ++j)
@@ -215,6 +231,7 @@ void ComputeOrthoCoefficients(catalog::FunctionRef f, double a, double b, int la
         // ComputeOrthoCoefficient, and one dependent addition per index.
         for (int j = 0; j <= last; ++j) {
             double sub = 0;
+#pragma GCC unroll 8
             for (int q = 0; q < kNodes; ++q) sub += kWeight[q] * (fx[q] * (v[j][q] * nodes.m[q]));
             out[j] += sub;
         }
@@ -229,9 +246,16 @@ namespace {
 template <int N>
 void SumSeries(const double c[], int n, int step, int offset, int last, const double v[][N],
                double sum[N]) {
-    for (int q = 0; q < N; ++q) sum[q] = 0;
-    for (int j = 0; j <= n; ++j)
-        for (int q = 0; q < N; ++q) sum[q] += c[j] * v[std::min(step * j + offset, last)][q];
+    // Local sums: stores through `sum` could alias c and v, and would keep
+    // every partial sum in memory.
+    double acc[N] = {};
+    for (int j = 0, index = offset; j <= n; ++j, index += step) {
+        const double cj = c[j];
+        const double* row = v[std::min(index, last)];
+#pragma GCC unroll 8
+        for (int q = 0; q < N; ++q) acc[q] += cj * row[q];
+    }
+    for (int q = 0; q < N; ++q) sum[q] = acc[q];
 }
 
 } // namespace
