@@ -25,24 +25,25 @@ std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
     if (box.IsRectEmpty()) return {};
     const int w = box.Width();
     std::vector<COLORREF> pixels(size_t(w) * size_t(box.Height()), CLR_INVALID);
-    // GetPixel's reads, the image asked for its layout once for the box
-    // rather than at every pixel.
+    // GetPixel's reads, the image asked for its layout and the clip cut
+    // once for the box rather than at every pixel.
     const QImage* image = dc.Surface();
     if (!image || image->width() != dc.Width() || image->height() != dc.Height()) return pixels;
     const auto* bits = reinterpret_cast<const std::uint32_t*>(image->constBits());
     const size_t stride = size_t(image->bytesPerLine() / 4);
     const CRect clip = dc.GetClipRect();
     const CPoint org = dc.GetViewportOrg();
+    const long long left = (long long)box.left + org.x, right = (long long)box.right + org.x;
+    const long long x0 = std::max<long long>(left, clip.left);
+    const long long x1 = std::min<long long>(right, clip.right);
+    if (x0 >= x1) return pixels;
     for (int y = box.top; y < box.bottom; ++y) {
         const long long dy = (long long)y + org.y;
         if (dy < clip.top || dy >= clip.bottom) continue;
         const std::uint32_t* row = bits + size_t(dy) * stride;
         COLORREF* out = pixels.data() + size_t(y - box.top) * size_t(w);
-        for (int x = box.left; x < box.right; ++x) {
-            const long long dx = (long long)x + org.x;
-            if (dx >= clip.left && dx < clip.right)
-                out[x - box.left] = dcdetail::FromRgb32(row[size_t(dx)]);
-        }
+        for (long long dx = x0; dx < x1; ++dx)
+            out[size_t(dx - left)] = dcdetail::FromRgb32(row[size_t(dx)]);
     }
     return pixels;
 }
@@ -171,7 +172,10 @@ void CPemroView::RestoreCaptionGrounds() {
     for (CaptionGround& c : m_aCaptionGrounds) {
         CDC* dc = c.dc;
         if (dc->IsDrawingDiscarded()) continue;
-        const std::vector<COLORREF> ground = GroundColours(*dc, c.box);
+        // Under a button lies nothing it keeps (it covers what lay there):
+        // it asks for no ground.
+        const std::vector<COLORREF> ground =
+            c.button ? std::vector<COLORREF>() : GroundColours(*dc, c.box);
         if (ground.empty() && !c.button) continue;
         const auto isGround = [&](COLORREF k) {
             return std::find(ground.begin(), ground.end(), k) != ground.end();
@@ -180,16 +184,20 @@ void CPemroView::RestoreCaptionGrounds() {
         const size_t area = size_t(w) * size_t(h);
         const std::vector<COLORREF> now = BoxPixels(*dc, c.box);
         // Lines drawn there before the caption, and drawn over it after.
-        std::vector<bool> lined(area, false), crossed(area, false), line(area, false);
+        std::vector<unsigned char> lined(area, 0), line(area, 0);
+        bool anyLine = false;
         for (size_t i = 0; i < area; ++i) {
             const COLORREF u = c.under[i];
             // (Ink of the caption's own colour under it is the caption, drawn
             // before in this pass where a font step has moved it.)
-            lined[i] = !c.underKept && u != CLR_INVALID && !isGround(u) && u != c.colour &&
-                       c.written[i] == u;
-            crossed[i] = now[i] != c.written[i];
-            line[i] = lined[i] || crossed[i];
+            const bool before = !c.underKept && u != CLR_INVALID && u != c.colour &&
+                                c.written[i] == u && !isGround(u);
+            lined[i] = before;
+            line[i] = before || now[i] != c.written[i];
+            anyLine = anyLine || line[i];
         }
+        // No line crosses it and none lay under it: nothing gives way.
+        if (!anyLine) continue;
         // Only thin straight lines across the whole caption give way (an
         // axis, a frame's edge, a grid line): a curve or an arrow that meets
         // it is what the figure shows, and stays; so does a fill laid over
@@ -217,12 +225,6 @@ void CPemroView::RestoreCaptionGrounds() {
                                                     full(rowLine, rowInk, w, 0)),
                                 columnBand = ThinBands(full(columnLine, columnInk, h, 1),
                                                        full(columnLine, columnInk, h, 0));
-        std::vector<bool> straight(area, false);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                straight[size_t(y * w + x)] =
-                    line[size_t(y * w + x)] &&
-                    (c.button || rowBand[size_t(y)] || columnBand[size_t(x)]);
         const auto at = [&](int px, int py) {
             return px >= 0 && px < w && py >= 0 && py < h
                        ? c.under[size_t(py) * size_t(w) + size_t(px)]
@@ -231,32 +233,34 @@ void CPemroView::RestoreCaptionGrounds() {
         const CRect clip = dc->GetClipRect();
         dc->SetClipRect(c.clip);
         bool changed = false;
-        for (size_t i = 0; i < area; ++i) {
-            if (!straight[i]) continue;
-            // A line drawn over the caption: the caption as written. One
-            // drawn before it: the nearest ground along the row, else along
-            // the column.
-            COLORREF want = c.written[i];
-            const int x = int(i % size_t(w)), y = int(i / size_t(w));
-            if (lined[i]) {
-                want = CLR_INVALID;
-                for (int d = 1; d <= w && want == CLR_INVALID; ++d)
-                    for (const int px : {x - d, x + d})
-                        if (want == CLR_INVALID && px >= -1 && px <= w &&
-                            !line[size_t(y * w) + size_t(std::clamp(px, 0, w - 1))] &&
-                            isGround(at(px, y)))
-                            want = at(px, y);
-                for (int d = 1; d <= h && want == CLR_INVALID; ++d)
-                    for (const int py : {y - d, y + d})
-                        if (want == CLR_INVALID && py >= -1 && py <= h && isGround(at(x, py)))
-                            want = at(x, py);
-                if (want == CLR_INVALID) want = ground.front();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                if (!line[i] || !(c.button || rowBand[size_t(y)] || columnBand[size_t(x)]))
+                    continue;
+                // A line drawn over the caption: the caption as written. One
+                // drawn before it: the nearest ground along the row, else along
+                // the column.
+                COLORREF want = c.written[i];
+                if (lined[i]) {
+                    want = CLR_INVALID;
+                    for (int d = 1; d <= w && want == CLR_INVALID; ++d)
+                        for (const int px : {x - d, x + d})
+                            if (want == CLR_INVALID && px >= -1 && px <= w &&
+                                !line[size_t(y * w) + size_t(std::clamp(px, 0, w - 1))] &&
+                                isGround(at(px, y)))
+                                want = at(px, y);
+                    for (int d = 1; d <= h && want == CLR_INVALID; ++d)
+                        for (const int py : {y - d, y + d})
+                            if (want == CLR_INVALID && py >= -1 && py <= h && isGround(at(x, py)))
+                                want = at(x, py);
+                    if (want == CLR_INVALID) want = ground.front();
+                }
+                if (want != now[i]) {
+                    dc->SetPixel(c.box.left + x, c.box.top + y, want);
+                    changed = true;
+                }
             }
-            if (want != now[i]) {
-                dc->SetPixel(c.box.left + x, c.box.top + y, want);
-                changed = true;
-            }
-        }
         dc->SetClipRect(clip);
         if (changed) c.written = BoxPixels(*dc, c.box);
         c.underKept = c.underKept || changed;
