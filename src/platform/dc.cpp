@@ -138,7 +138,7 @@ void CDC::PenSpan(long long y, long long x0, long long x1) {
     const std::uint32_t pen = ToRgb32(m_pen.crColor);
     std::uint32_t* row = m_pBits + std::size_t(y) * std::size_t(m_nStride);
     if (m_nRop2 == R2_COPYPEN) {
-        std::fill(row + x0, row + x1 + 1, pen);
+        FillPixels(row + x0, std::size_t(x1 + 1 - x0), pen);
         return;
     }
     for (long long x = x0; x <= x1; ++x) row[x] = PenPixel(row[x], pen);
@@ -153,7 +153,7 @@ void CDC::FillRectDevice(long long l, long long t, long long r, long long b, std
     // Clipped once for all rows: strokes are many short rows.
     for (long long y = t; y < b; ++y) {
         std::uint32_t* row = m_pBits + std::size_t(y) * std::size_t(m_nStride);
-        std::fill(row + l, row + r, rgb);
+        FillPixels(row + l, std::size_t(r - l), rgb);
     }
 }
 

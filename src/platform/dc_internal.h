@@ -4,7 +4,12 @@
 #include "platform/types.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dcdetail {
 
@@ -33,6 +38,23 @@ inline long long ClampToPixel(double v) {
     if (v > kLimit) return (long long)kLimit;
     if (v < -kLimit) return -(long long)kLimit;
     return (long long)v;
+}
+
+// A row of one colour. Fills cover whole figure boxes every pass: long
+// rows are stored eight pixels at a time.
+inline void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t v) {
+#if defined(__SSE2__)
+    if (n >= 8) {
+        const __m128i q = _mm_set1_epi32(int(v));
+        std::uint32_t* const end = p + (n & ~std::size_t(7));
+        for (; p != end; p += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), q);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), q);
+        }
+        n &= 7;
+    }
+#endif
+    for (; n > 0; --n) *p++ = v;
 }
 
 } // namespace dcdetail

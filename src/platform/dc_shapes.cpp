@@ -468,21 +468,33 @@ void CDC::FillPolygonDevice(const long long* xs, const long long* ys, int n, std
     if (n > kSmall) bigEdges.resize(std::size_t(n)), bigCross.resize(std::size_t(n));
     Edge* const edges = n > kSmall ? bigEdges.data() : smallEdges;
     double* const cross = n > kSmall ? bigCross.data() : smallCross;
+    // Integer vertices: the rows whose centres lie inside run from the
+    // topmost vertex to the row above the lowest; a polygon with none in
+    // the clip costs no edges.
+    long long yLow = ys[0], yHigh = ys[0];
+    for (int i = 1; i < n; ++i) yLow = std::min(yLow, ys[i]), yHigh = std::max(yHigh, ys[i]);
+    const long long top = std::max<long long>(m_rcClip.top, yLow);
+    const long long bottom = std::min<long long>(m_rcClip.bottom - 1, yHigh - 1);
+    if (top > bottom) return;
     int count = 0;
-    double yMin = std::numeric_limits<double>::infinity(), yMax = -yMin;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         if (ys[i] == ys[j]) continue;
         const bool down = ys[i] < ys[j];
         const double xa = double(down ? xs[i] : xs[j]), ya = double(down ? ys[i] : ys[j]);
         const double xb = double(down ? xs[j] : xs[i]), yb = double(down ? ys[j] : ys[i]);
         edges[count++] = {xa, ya, yb, (xb - xa) / (yb - ya)};
-        yMin = std::min(yMin, ya), yMax = std::max(yMax, yb);
     }
-    if (count == 0) return;
-    std::sort(edges, edges + count, [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
-    const long long top = std::max<long long>(m_rcClip.top, ClampToPixel(std::ceil(yMin - 0.5)));
-    const long long bottom = std::min<long long>(m_rcClip.bottom - 1, ClampToPixel(yMax) - 1);
+    // In order of their tops (edges beginning on one row in any order).
+    const auto higher = [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; };
+    if (count > kSmall)
+        std::sort(edges, edges + count, higher);
+    else
+        for (int i = 1; i < count; ++i)
+            for (int at = i; at > 0 && higher(edges[at], edges[at - 1]); --at)
+                std::swap(edges[at], edges[at - 1]);
+    const double yMax = double(yHigh);
+    const long long clipLeft = m_rcClip.left, clipRight = m_rcClip.right;
     // The edges that cross a row are those begun above its centre and not
     // yet ended; they begin in order, so a row looks at the begun ones only.
     int begun = 0;
@@ -507,9 +519,15 @@ void CDC::FillPolygonDevice(const long long* xs, const long long* ys, int n, std
         long long last = y;
         if (vertical)
             last = std::max(y, std::min(bottom, ClampToPixel(std::ceil(until - 0.5)) - 1));
-        for (int c = 0; c + 1 < k; c += 2)
-            FillRectDevice(ClampToPixel(std::ceil(cross[c] - 0.5)), y,
-                           ClampToPixel(std::ceil(cross[c + 1] - 0.5)), last + 1, rgb);
+        for (int c = 0; c + 1 < k; c += 2) {
+            const long long l = std::max(clipLeft, ClampToPixel(std::ceil(cross[c] - 0.5)));
+            const long long r = std::min(clipRight, ClampToPixel(std::ceil(cross[c + 1] - 0.5)));
+            if (l >= r || !m_pBits) continue;
+            // The rows are in the clip already.
+            for (long long row = y; row <= last; ++row)
+                FillPixels(m_pBits + std::size_t(row) * std::size_t(m_nStride) + l,
+                           std::size_t(r - l), rgb);
+        }
         y = last;
     }
 }
