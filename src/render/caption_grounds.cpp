@@ -6,6 +6,10 @@
 
 #include <QImage>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +20,22 @@ constexpr int kMinCaptionBytes = 4;
 // A caption or button larger than any screen (a hostile page's run of text)
 // is written as it comes: its box is not kept.
 constexpr int kMaxGuardWidth = 4096, kMaxGuardHeight = 1024;
+
+// The surface's pixels as colours (GetPixel's values), four at a time:
+// a box is read several times a pass for every caption and button.
+void ToColours(const std::uint32_t* from, COLORREF* to, size_t n) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi32(0xFF), green = _mm_set1_epi32(0xFF00);
+    for (; n >= 4; n -= 4, from += 4, to += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i red = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        const __m128i blue = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_or_si128(_mm_or_si128(red, blue), _mm_and_si128(p, green)));
+    }
+#endif
+    for (; n > 0; --n) *to++ = dcdetail::FromRgb32(*from++);
+}
 
 bool Keepable(const CRect& box) {
     return !box.IsRectEmpty() && box.Width() <= kMaxGuardWidth && box.Height() <= kMaxGuardHeight;
@@ -41,9 +61,8 @@ std::vector<COLORREF> BoxPixels(const CDC& dc, const CRect& box) {
         const long long dy = (long long)y + org.y;
         if (dy < clip.top || dy >= clip.bottom) continue;
         const std::uint32_t* row = bits + size_t(dy) * stride;
-        COLORREF* out = pixels.data() + size_t(y - box.top) * size_t(w);
-        for (long long dx = x0; dx < x1; ++dx)
-            out[size_t(dx - left)] = dcdetail::FromRgb32(row[size_t(dx)]);
+        ToColours(row + x0, pixels.data() + size_t(y - box.top) * size_t(w) + size_t(x0 - left),
+                  size_t(x1 - x0));
     }
     return pixels;
 }
