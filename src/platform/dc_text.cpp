@@ -27,6 +27,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace dcdetail;
 
 namespace {
@@ -174,6 +178,21 @@ int TwoByteCellRoom(const LOGFONT& lf, const char* gbk, int count, int advance) 
     return cells > advance && cells <= kMaxStampAdvance ? int(cells) - advance : 0;
 }
 
+// The first pixel of the row from x on that is not `colour` (w if none).
+// The scratch image is mostly paper around a little ink: it is passed over
+// four pixels at a time.
+int SkipPixels(const std::uint32_t* row, int x, int w, std::uint32_t colour) {
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(int(colour));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, same)) != 0xFFFF) break;
+    }
+#endif
+    while (x < w && row[x] == colour) ++x;
+    return x;
+}
+
 // Draws the text once on a scratch image and keeps what Qt set; `inset`
 // moves it right inside its advance.
 TextStamp MakeStamp(const DcFont& font, const QString& text, int advance, int inset, int gap) {
@@ -196,15 +215,14 @@ TextStamp MakeStamp(const DcFont& font, const QString& text, int advance, int in
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (row[x] == kScratchPaper) continue;
+        for (int x = SkipPixels(row, 0, w, kScratchPaper); x < w;
+             x = SkipPixels(row, x + 1, w, kScratchPaper)) {
             const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
             if (row[x] != kScratchInk || border) { // not a whole pixel, or ink may be cut off
                 stamp.runs.clear();
                 return stamp;
             }
-            int end = x;
-            while (end + 1 < w && row[end + 1] == kScratchInk) ++end;
+            const int end = SkipPixels(row, x + 1, w, kScratchInk) - 1;
             if (end == w - 1) {
                 stamp.runs.clear();
                 return stamp;
