@@ -8,6 +8,7 @@
 #include "catalog/catalog_params.h"
 #include "platform/text_codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 using calculus::kMaxMeanPoints;
@@ -59,6 +60,22 @@ double MeanLabelX(CPemroView& v, CDC* pDC, double x, int k) {
     const int width = cell * 2 * (v.m_nLabelZoom + 2) / 3 + v.NumberExtent(pDC, 0, k).cx + 2;
     const double last = v.m_dXMax - width * v.m_dXSpan / v.m_nPlotWidth;
     return std::max(v.m_dXMin, std::min(x, last));
+}
+
+// The x past which a mean point's marks draw nothing: its ordinate, its
+// tangent piece and "ξk" need x within the x range, and its dots (x is not
+// tested) lie right of the DC's clip box a few pixels on. Points past it
+// follow every point shown, so a scan may end there. HUGE_VAL where the
+// lines are drawn with the axes exchanged or the mapping is not ordered.
+double MarksEndX(const CPemroView& v, CDC* pDC) {
+    const double span = v.m_dXMax - v.m_dXMin;
+    const int width = v.m_nPlotRight - v.m_nPlotLeft;
+    if (!pDC || v.m_nRegionType == 2 || !(span > 0) || width <= 0) return HUGE_VAL;
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    const double pixels = double(clip.right) + kDotRadius + 8 - v.m_nPlotLeft;
+    const double x = v.m_dXMin + pixels * span / width;
+    return std::isfinite(x) ? std::max(x, v.m_dXMax) : HUGE_VAL;
 }
 
 } // namespace
@@ -143,7 +160,7 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
         const double a = m_dIntervalA, b = m_dIntervalB, tol = kSlopeTolerance * m_dYSpan;
         count = ScanMeanPoints(
             a, b, h, kRolleJump * m_dXSpan, [&](double x) { return std::fabs(slope(x)) < tol; },
-            points, kMaxMeanPoints);
+            points, kMaxMeanPoints, MarksEndX(*this, pDC));
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], 0, d, &label);
     } else if (variant == kLagrange) {
         if (m_dIntervalA == m_dIntervalB) {
@@ -155,7 +172,7 @@ void CPemroView::DrawMeanDifferential(CDC* pDC, int mode) {
         DrawLineWorld(pDC, a, F(a), b, F(b), m_crSecondDerivative);
         count = ScanMeanPoints(
             a, b, h, d, [&](double x) { return std::fabs(slope(x) - s) < tol; }, points,
-            kMaxMeanPoints);
+            kMaxMeanPoints, MarksEndX(*this, pDC));
         for (int i = 0; i < count; ++i) MarkMeanPoint(pDC, points[i], s, d, &label);
     } else if (variant == kIntegral) {
         DrawIntegralMeanValue(pDC, m_dIntervalA, m_dIntervalB, d);

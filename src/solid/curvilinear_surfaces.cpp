@@ -464,6 +464,43 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                 p = q, zL = qL;
             }
         };
+        // meshRun where every point is computed from its own values (an
+        // upper surface, both surfaces without the view): the box and the
+        // colours are read once, the points kept apart from the view, whose
+        // last point is written once a run, and a run's start is given,
+        // computed once for the runs that share it.
+        const bool own = m_nSurfaceUpper > 0 && upperAt.Detached() && lowerAt.Detached();
+        struct Sample {
+            P3 p;
+            double zL;
+        };
+        const auto sample = [&](const Angle& t, double r) {
+            const double x = r * t.c, y = r * t.s;
+            return Sample{{x, y, upperAt(x, y)}, lowerAt(x, y)};
+        };
+        const double xMin = m_dXMin, xMax = m_dXMax, yMin = m_dYMin, yMax = m_dYMax;
+        const double zMin = m_dZMin, zMax = m_dZMax;
+        const bool inverted = m_bDrawInverted != 0;
+        const COLORREF upperColour = m_crCurveSetting, lowerColour = m_crFirstDerivative;
+        const auto ownRun = [&](const Angle& tA, double r, bool alongTheta, Sample p) {
+            const long n = alongTheta ? g.fineA : g.fineB;
+            const double step = g.stepB;
+            StepStrokes& strokes = runs.Next();
+            for (long i = 0; i < n; ++i) {
+                const Sample q = alongTheta ? sample(row[size_t(i)], r)
+                                            : sample(tA, (r - double(i) * step) - step);
+                if (xMin <= p.p.x && p.p.x <= xMax && yMin <= p.p.y && p.p.y <= yMax &&
+                    (inverted || p.zL <= p.p.z)) {
+                    if (upper && zMin <= p.p.z && p.p.z <= zMax)
+                        strokes.Add(0, p.p, q.p, upperColour);
+                    if (lower && zMin <= p.zL && p.zL <= zMax)
+                        strokes.Add(1, {p.p.x, p.p.y, p.zL}, {q.p.x, q.p.y, q.zL}, lowerColour);
+                }
+                strokes.EndStep();
+                p = q;
+            }
+            m_adMousePoint[0] = p.p.x, m_adMousePoint[1] = p.p.y, m_adMousePoint[2] = p.p.z;
+        };
         // The z axis is drawn after each run along r near θ = π/2: the same
         // arrow each time, so with repeats left to later draws only the
         // last is drawn.
@@ -525,16 +562,32 @@ void CPemroView::DrawCylSurf(CDC* pDC, int overlay, double theta1, double theta2
                 // colours). Without an upper surface the runs read the last
                 // point computed, so all are drawn then.
                 const bool points = repeats && m_nSurfaceUpper > 0;
+                // The cell's corner starts its first edge's run and its run
+                // along θ.
+                const Sample corner = own ? sample(thA, r) : Sample{};
                 for (const Angle& e : edges) {
                     const double t = e.a;
-                    if (!(points && t != th && it + 1 < g.outer)) meshRun(e, r, false);
+                    if (!(points && t != th && it + 1 < g.outer)) {
+                        if (!own)
+                            meshRun(e, r, false);
+                        else
+                            ownRun(e, r, false, &e == edges ? corner : sample(e, r));
+                    }
                     const bool last = it == lastAxisCell && ir + 1 == g.inner && t == lastAxisAngle;
                     if (axisDue(t) && (!repeats || last)) axis();
                 }
-                meshRun(thA, r, true);
+                if (own)
+                    ownRun(thA, r, true, corner);
+                else
+                    meshRun(thA, r, true);
                 const bool nextRow = ir + 1 < g.inner;
-                if (!(points && nextRow))
-                    meshRun(thA, nextRow ? s2 - double(ir + 1) * d2 : r - d2, true);
+                if (!(points && nextRow)) {
+                    const double rNext = nextRow ? s2 - double(ir + 1) * d2 : r - d2;
+                    if (own)
+                        ownRun(thA, rNext, true, sample(thA, rNext));
+                    else
+                        meshRun(thA, rNext, true);
+                }
             }
         }
     }

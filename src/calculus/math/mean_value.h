@@ -19,9 +19,12 @@ constexpr int kMaxMeanPoints = 200;
 // x runs from a while x < b in steps of `step`; where hit(x) holds, x is
 // written to out and the scan jumps ahead by `jump` before its next step.
 // Returns the count of points written (at most `cap`); 0 when the step is
-// not positive and finite or a bound is not a number.
+// not positive and finite or a bound is not a number. The scan also ends
+// where x reaches `stop`: the points it finds before are those it finds
+// without, in the same order.
 template <class Hit>
-int ScanMeanPoints(double a, double b, double step, double jump, Hit hit, double* out, int cap) {
+int ScanMeanPoints(double a, double b, double step, double jump, Hit hit, double* out, int cap,
+                   double stop = HUGE_VAL) {
     if (!(step > 0) || !(step < 1e300) || !(a == a) || !(b == b) || !(jump >= 0)) return 0;
     // x = a + i·step + (jumps so far)·jump, the count of steps taken from
     // the range before the first: far from the origin adding a step may
@@ -34,7 +37,7 @@ int ScanMeanPoints(double a, double b, double step, double jump, Hit hit, double
                        : steps::Count(a, b, step, kMaxScanSteps, false);
     for (long i = 0; i < n && count < cap; ++i) {
         const double x = a + double(i) * step + double(jumps) * jump;
-        if (!(x < b)) break;
+        if (!(x < b) || !(x < stop)) break;
         if (hit(x)) {
             out[count++] = x;
             ++jumps;
