@@ -10,6 +10,7 @@
 #include "solid/math/scene_math.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -280,6 +281,7 @@ public:
     void Begin(CDC* pDC) {
         m_direct = pDC->Direct(), m_pDC = pDC;
         m_bOverdrawn = pDC->GetROP2() == R2_COPYPEN;
+        m_clip = pDC->GetClipRect(), m_org = pDC->GetViewportOrg();
     }
     // Whether a segment drawn again at once over the same points paints
     // every pixel the first one painted: its pixels are written, not
@@ -335,7 +337,11 @@ public:
             CDCSelect<CBrush> brush(pDC, CBrush(colour));
             pDC->Polygon(q, n);
         } else {
-            Settled(pDC)->FillPolygon(q, n, colour);
+            Settled(pDC);
+            if (DirectFill(q, n, colour))
+                pDC->MoveTo(pDC->GetCurrentPosition()); // a fill restarts the dash count
+            else
+                pDC->FillPolygon(q, n, colour);
         }
         if (width <= 2)
             for (int k = 0; k < n; ++k) {
@@ -487,6 +493,59 @@ private:
         else
             Settled(pDC)->DotStroke(a, b, colour);
     }
+    // FillPolygon's pixels (pixel centres at y + 0.5, the alternate rule, the
+    // same sums in device pixels) for a polygon wholly inside the clip, its
+    // rows written straight into the image: a cell fills many pieces of a
+    // few pixels each. False, drawing nothing, where it cannot.
+    bool DirectFill(const CPoint* q, int n, COLORREF colour) const {
+        constexpr int kMaxCorners = 8;
+        if (n < 3 || n > kMaxCorners) return false;
+        long long xs[kMaxCorners], ys[kMaxCorners];
+        long long left = LLONG_MAX, right = LLONG_MIN, top = LLONG_MAX, bottom = LLONG_MIN;
+        for (int k = 0; k < n; ++k) {
+            xs[k] = (long long)q[k].x + m_org.x, ys[k] = (long long)q[k].y + m_org.y;
+            left = std::min(left, xs[k]), right = std::max(right, xs[k]);
+            top = std::min(top, ys[k]), bottom = std::max(bottom, ys[k]);
+        }
+        if (left < m_clip.left || right > m_clip.right || top < m_clip.top ||
+            bottom > m_clip.bottom)
+            return false;
+        struct Edge {
+            double xTop, yTop, yBottom, slope;
+        };
+        Edge edges[kMaxCorners];
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = i + 1 < n ? i + 1 : 0;
+            if (ys[i] == ys[j]) continue;
+            const bool down = ys[i] < ys[j];
+            const double xa = double(down ? xs[i] : xs[j]), ya = double(down ? ys[i] : ys[j]);
+            const double xb = double(down ? xs[j] : xs[i]), yb = double(down ? ys[j] : ys[i]);
+            edges[count++] = {xa, ya, yb, (xb - xa) / (yb - ya)};
+        }
+        for (long long y = top; y < bottom; ++y) {
+            const double yc = double(y) + 0.5;
+            double cross[kMaxCorners];
+            int k = 0;
+            for (int e = 0; e < count; ++e)
+                if (edges[e].yTop <= yc && edges[e].yBottom > yc) {
+                    const double x = edges[e].xTop + (yc - edges[e].yTop) * edges[e].slope;
+                    int at = k++;
+                    while (at > 0 && cross[at - 1] > x) cross[at] = cross[at - 1], --at;
+                    cross[at] = x;
+                }
+            for (int c = 0; c + 1 < k; c += 2) {
+                const long long l = (long long)std::ceil(cross[c] - 0.5);
+                const long long r = (long long)std::ceil(cross[c + 1] - 0.5);
+                if (l >= r) continue;
+                const CRect row(int(l - m_org.x), int(y - m_org.y), int(r - m_org.x),
+                                int(y + 1 - m_org.y));
+                // The DC fills it all again: a fill's rows are the same pixels.
+                if (!m_direct.Box(row, colour)) return false;
+            }
+        }
+        return true;
+    }
     // The DC as the last stroke drawn straight into its image leaves it,
     // before anything else draws through it.
     CDC* Settled(CDC* pDC) {
@@ -516,6 +575,8 @@ private:
     };
     LastInset m_inset;
     CDC::DirectBoxes m_direct;
+    CRect m_clip;
+    CPoint m_org;
     bool m_bOverdrawn = false;
     enum { kLowerTint, kUpperTint, kFrontTint, kBackTint, kTints };
     double m_tints[kTints][3];
