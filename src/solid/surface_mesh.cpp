@@ -371,27 +371,57 @@ public:
         }
         Fill(pDC, q, 4, colour);
     }
+    // A band piece's corners with their terms in x and y as Project forms
+    // them, found once for the piece's polygons at their several heights.
+    static constexpr int kMaxPieceCorners = 8;
+    struct PieceBase {
+        double ox[kMaxPieceCorners], xz[kMaxPieceCorners];
+    };
+    template <class Corner> const PieceBase* Base(const Corner* p, int n, PieceBase* b) const {
+        if (!straight) return nullptr;
+        n = std::min(n, kMaxPieceCorners);
+        for (int k = 0; k < n; ++k) {
+            const double u = p[k].s - v.m_dXMin;
+            const double termXk = u * v.m_dObliqueFactor * v.m_nProjScaleX / v.m_dXSpan;
+            const double termXz = u * v.m_nProjScaleX / v.m_dXSpan;
+            const double termYx = (p[k].t - v.m_dYMin) * v.m_nProjScaleY / v.m_dYSpan;
+            b->ox[k] = termYx - termXk, b->xz[k] = termXz;
+        }
+        return b;
+    }
     // A band piece at one height, and on a surface (height the member of
     // its corners); a piece with a corner out of the z range is left out.
     template <class Corner>
-    void FlatPolygon(CDC* pDC, const Corner* p, int n, double z, COLORREF colour) {
+    void FlatPolygon(CDC* pDC, const Corner* p, int n, double z, COLORREF colour,
+                     const PieceBase* base = nullptr) {
         Polygon3D(
-            pDC, p, n, [z](const Corner&) { return z; }, colour);
+            pDC, p, n, [z](const Corner&) { return z; }, colour, base);
     }
     template <class Corner>
-    void SurfacePolygon(CDC* pDC, const Corner* p, int n, double Corner::*height, COLORREF colour) {
+    void SurfacePolygon(CDC* pDC, const Corner* p, int n, double Corner::*height, COLORREF colour,
+                        const PieceBase* base = nullptr) {
         Polygon3D(
-            pDC, p, n, [height](const Corner& q) { return q.*height; }, colour);
+            pDC, p, n, [height](const Corner& q) { return q.*height; }, colour, base);
     }
     template <class Corner, class Height>
-    void Polygon3D(CDC* pDC, const Corner* p, int n, Height height, COLORREF colour) {
+    void Polygon3D(CDC* pDC, const Corner* p, int n, Height height, COLORREF colour,
+                   const PieceBase* base) {
         if (!visible) return;
-        constexpr int kMaxCorners = 8;
-        CPoint q[kMaxCorners];
-        n = std::min(n, kMaxCorners);
+        CPoint q[kMaxPieceCorners];
+        n = std::min(n, kMaxPieceCorners);
         for (int k = 0; k < n; ++k) {
             const double z = height(p[k]);
-            if (!(v.m_dZMin <= z && z <= v.m_dZMax) || !Point(p[k].s, p[k].t, z, &q[k])) return;
+            if (!(v.m_dZMin <= z && z <= v.m_dZMax)) return;
+            if (!base) {
+                if (!Point(p[k].s, p[k].t, z, &q[k])) return;
+                continue;
+            }
+            // Project's last steps.
+            const double termZ = (z - v.m_dZMin) * v.m_nProjScaleZ / v.m_dZSpan;
+            const double oy = base->xz[k] - termZ;
+            int px0, py0;
+            if (!ToDrawablePixel(base->ox[k], &px0) || !ToDrawablePixel(oy, &py0)) return;
+            q[k] = CPoint(v.m_nProjOriginX + px0, v.m_nProjOriginY + py0);
         }
         Fill(pDC, q, n, colour);
     }
@@ -1107,9 +1137,11 @@ void Contour(MeshCell& m, CDC* pDC, const CellGrid& grid) {
     const double c = m.c, band = 0.005 * m.Dz;
     const auto none = [](double) { return false; };
     const auto draw = [&](const BandPoint* p, int n, bool onSurface, double BandPoint::*height) {
-        if (v.m_bProjectBase) m.FlatPolygon(pDC, p, n, v.m_dZMin, v.m_crFirstDerivative);
-        if (v.m_bProjectXoy) m.FlatPolygon(pDC, p, n, 0, v.m_crSecondDerivative);
-        if (onSurface) m.SurfacePolygon(pDC, p, n, height, v.m_crDefaultPen);
+        MeshCell::PieceBase corners;
+        const MeshCell::PieceBase* base = m.Base(p, n, &corners);
+        if (v.m_bProjectBase) m.FlatPolygon(pDC, p, n, v.m_dZMin, v.m_crFirstDerivative, base);
+        if (v.m_bProjectXoy) m.FlatPolygon(pDC, p, n, 0, v.m_crSecondDerivative, base);
+        if (onSurface) m.SurfacePolygon(pDC, p, n, height, v.m_crDefaultPen, base);
     };
     BandPieces(
         grid, [](const Sample& p) { return p.f; }, c - band, c + band, none,
