@@ -281,7 +281,6 @@ public:
     void Begin(CDC* pDC) {
         m_direct = pDC->Direct(), m_pDC = pDC;
         m_bOverdrawn = pDC->GetROP2() == R2_COPYPEN;
-        m_clip = pDC->GetClipRect(), m_org = pDC->GetViewportOrg();
     }
     // Whether a segment drawn again at once over the same points paints
     // every pixel the first one painted: its pixels are written, not
@@ -527,18 +526,21 @@ private:
     // same sums in device pixels) for a polygon wholly inside the clip, its
     // rows written straight into the image: a cell fills many pieces of a
     // few pixels each. False, drawing nothing, where it cannot.
-    bool DirectFill(const CPoint* q, int n, COLORREF colour) const {
+    bool DirectFill(const CPoint* q, int n, COLORREF colour) {
         constexpr int kMaxCorners = 8;
-        if (n < 3 || n > kMaxCorners) return false;
+        if (n < 3 || n > kMaxCorners || !m_pDC) return false;
+        // Read at the cell's first fill: most cells fill nothing.
+        if (!m_frame.known) m_frame = {true, m_pDC->GetClipRect(), m_pDC->GetViewportOrg()};
+        const CRect& clip = m_frame.clip;
+        const CPoint& org = m_frame.org;
         long long xs[kMaxCorners], ys[kMaxCorners];
         long long left = LLONG_MAX, right = LLONG_MIN, top = LLONG_MAX, bottom = LLONG_MIN;
         for (int k = 0; k < n; ++k) {
-            xs[k] = (long long)q[k].x + m_org.x, ys[k] = (long long)q[k].y + m_org.y;
+            xs[k] = (long long)q[k].x + org.x, ys[k] = (long long)q[k].y + org.y;
             left = std::min(left, xs[k]), right = std::max(right, xs[k]);
             top = std::min(top, ys[k]), bottom = std::max(bottom, ys[k]);
         }
-        if (left < m_clip.left || right > m_clip.right || top < m_clip.top ||
-            bottom > m_clip.bottom)
+        if (left < clip.left || right > clip.right || top < clip.top || bottom > clip.bottom)
             return false;
         struct Edge {
             double xTop, yTop, yBottom, slope;
@@ -568,8 +570,7 @@ private:
                 const long long l = (long long)std::ceil(cross[c] - 0.5);
                 const long long r = (long long)std::ceil(cross[c + 1] - 0.5);
                 if (l >= r) continue;
-                const CRect row(int(l - m_org.x), int(y - m_org.y), int(r - m_org.x),
-                                int(y + 1 - m_org.y));
+                const CRect row(int(l - org.x), int(y - org.y), int(r - org.x), int(y + 1 - org.y));
                 // The DC fills it all again: a fill's rows are the same pixels.
                 if (!m_direct.Box(row, colour)) return false;
             }
@@ -605,8 +606,13 @@ private:
     };
     LastInset m_inset;
     CDC::DirectBoxes m_direct;
-    CRect m_clip;
-    CPoint m_org;
+    // The DC's clip and origin as DirectFill reads them.
+    struct Frame {
+        bool known = false;
+        CRect clip;
+        CPoint org;
+    };
+    Frame m_frame;
     bool m_bOverdrawn = false;
     enum { kLowerTint, kUpperTint, kFrontTint, kBackTint, kTints };
     double m_tints[kTints][3];
