@@ -10,6 +10,7 @@
 #include "solid/math/scene_math.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -335,7 +336,11 @@ public:
             CDCSelect<CBrush> brush(pDC, CBrush(colour));
             pDC->Polygon(q, n);
         } else {
-            Settled(pDC)->FillPolygon(q, n, colour);
+            Settled(pDC);
+            if (DirectFill(q, n, colour))
+                pDC->MoveTo(pDC->GetCurrentPosition()); // a fill restarts the dash count
+            else
+                pDC->FillPolygon(q, n, colour);
         }
         if (width <= 2)
             for (int k = 0; k < n; ++k) {
@@ -365,27 +370,57 @@ public:
         }
         Fill(pDC, q, 4, colour);
     }
+    // A band piece's corners with their terms in x and y as Project forms
+    // them, found once for the piece's polygons at their several heights.
+    static constexpr int kMaxPieceCorners = 8;
+    struct PieceBase {
+        double ox[kMaxPieceCorners], xz[kMaxPieceCorners];
+    };
+    template <class Corner> const PieceBase* Base(const Corner* p, int n, PieceBase* b) const {
+        if (!straight) return nullptr;
+        n = std::min(n, kMaxPieceCorners);
+        for (int k = 0; k < n; ++k) {
+            const double u = p[k].s - v.m_dXMin;
+            const double termXk = u * v.m_dObliqueFactor * v.m_nProjScaleX / v.m_dXSpan;
+            const double termXz = u * v.m_nProjScaleX / v.m_dXSpan;
+            const double termYx = (p[k].t - v.m_dYMin) * v.m_nProjScaleY / v.m_dYSpan;
+            b->ox[k] = termYx - termXk, b->xz[k] = termXz;
+        }
+        return b;
+    }
     // A band piece at one height, and on a surface (height the member of
     // its corners); a piece with a corner out of the z range is left out.
     template <class Corner>
-    void FlatPolygon(CDC* pDC, const Corner* p, int n, double z, COLORREF colour) {
+    void FlatPolygon(CDC* pDC, const Corner* p, int n, double z, COLORREF colour,
+                     const PieceBase* base = nullptr) {
         Polygon3D(
-            pDC, p, n, [z](const Corner&) { return z; }, colour);
+            pDC, p, n, [z](const Corner&) { return z; }, colour, base);
     }
     template <class Corner>
-    void SurfacePolygon(CDC* pDC, const Corner* p, int n, double Corner::*height, COLORREF colour) {
+    void SurfacePolygon(CDC* pDC, const Corner* p, int n, double Corner::*height, COLORREF colour,
+                        const PieceBase* base = nullptr) {
         Polygon3D(
-            pDC, p, n, [height](const Corner& q) { return q.*height; }, colour);
+            pDC, p, n, [height](const Corner& q) { return q.*height; }, colour, base);
     }
     template <class Corner, class Height>
-    void Polygon3D(CDC* pDC, const Corner* p, int n, Height height, COLORREF colour) {
+    void Polygon3D(CDC* pDC, const Corner* p, int n, Height height, COLORREF colour,
+                   const PieceBase* base) {
         if (!visible) return;
-        constexpr int kMaxCorners = 8;
-        CPoint q[kMaxCorners];
-        n = std::min(n, kMaxCorners);
+        CPoint q[kMaxPieceCorners];
+        n = std::min(n, kMaxPieceCorners);
         for (int k = 0; k < n; ++k) {
             const double z = height(p[k]);
-            if (!(v.m_dZMin <= z && z <= v.m_dZMax) || !Point(p[k].s, p[k].t, z, &q[k])) return;
+            if (!(v.m_dZMin <= z && z <= v.m_dZMax)) return;
+            if (!base) {
+                if (!Point(p[k].s, p[k].t, z, &q[k])) return;
+                continue;
+            }
+            // Project's last steps.
+            const double termZ = (z - v.m_dZMin) * v.m_nProjScaleZ / v.m_dZSpan;
+            const double oy = base->xz[k] - termZ;
+            int px0, py0;
+            if (!ToDrawablePixel(base->ox[k], &px0) || !ToDrawablePixel(oy, &py0)) return;
+            q[k] = CPoint(v.m_nProjOriginX + px0, v.m_nProjOriginY + py0);
         }
         Fill(pDC, q, n, colour);
     }
@@ -487,6 +522,61 @@ private:
         else
             Settled(pDC)->DotStroke(a, b, colour);
     }
+    // FillPolygon's pixels (pixel centres at y + 0.5, the alternate rule, the
+    // same sums in device pixels) for a polygon wholly inside the clip, its
+    // rows written straight into the image: a cell fills many pieces of a
+    // few pixels each. False, drawing nothing, where it cannot.
+    bool DirectFill(const CPoint* q, int n, COLORREF colour) {
+        constexpr int kMaxCorners = 8;
+        if (n < 3 || n > kMaxCorners || !m_pDC) return false;
+        // Read at the cell's first fill: most cells fill nothing.
+        if (!m_frame.known) m_frame = {true, m_pDC->GetClipRect(), m_pDC->GetViewportOrg()};
+        const CRect& clip = m_frame.clip;
+        const CPoint& org = m_frame.org;
+        long long xs[kMaxCorners], ys[kMaxCorners];
+        long long left = LLONG_MAX, right = LLONG_MIN, top = LLONG_MAX, bottom = LLONG_MIN;
+        for (int k = 0; k < n; ++k) {
+            xs[k] = (long long)q[k].x + org.x, ys[k] = (long long)q[k].y + org.y;
+            left = std::min(left, xs[k]), right = std::max(right, xs[k]);
+            top = std::min(top, ys[k]), bottom = std::max(bottom, ys[k]);
+        }
+        if (left < clip.left || right > clip.right || top < clip.top || bottom > clip.bottom)
+            return false;
+        struct Edge {
+            double xTop, yTop, yBottom, slope;
+        };
+        Edge edges[kMaxCorners];
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = i + 1 < n ? i + 1 : 0;
+            if (ys[i] == ys[j]) continue;
+            const bool down = ys[i] < ys[j];
+            const double xa = double(down ? xs[i] : xs[j]), ya = double(down ? ys[i] : ys[j]);
+            const double xb = double(down ? xs[j] : xs[i]), yb = double(down ? ys[j] : ys[i]);
+            edges[count++] = {xa, ya, yb, (xb - xa) / (yb - ya)};
+        }
+        for (long long y = top; y < bottom; ++y) {
+            const double yc = double(y) + 0.5;
+            double cross[kMaxCorners];
+            int k = 0;
+            for (int e = 0; e < count; ++e)
+                if (edges[e].yTop <= yc && edges[e].yBottom > yc) {
+                    const double x = edges[e].xTop + (yc - edges[e].yTop) * edges[e].slope;
+                    int at = k++;
+                    while (at > 0 && cross[at - 1] > x) cross[at] = cross[at - 1], --at;
+                    cross[at] = x;
+                }
+            for (int c = 0; c + 1 < k; c += 2) {
+                const long long l = (long long)std::ceil(cross[c] - 0.5);
+                const long long r = (long long)std::ceil(cross[c + 1] - 0.5);
+                if (l >= r) continue;
+                const CRect row(int(l - org.x), int(y - org.y), int(r - org.x), int(y + 1 - org.y));
+                // The DC fills it all again: a fill's rows are the same pixels.
+                if (!m_direct.Box(row, colour)) return false;
+            }
+        }
+        return true;
+    }
     // The DC as the last stroke drawn straight into its image leaves it,
     // before anything else draws through it.
     CDC* Settled(CDC* pDC) {
@@ -516,6 +606,13 @@ private:
     };
     LastInset m_inset;
     CDC::DirectBoxes m_direct;
+    // The DC's clip and origin as DirectFill reads them.
+    struct Frame {
+        bool known = false;
+        CRect clip;
+        CPoint org;
+    };
+    Frame m_frame;
     bool m_bOverdrawn = false;
     enum { kLowerTint, kUpperTint, kFrontTint, kBackTint, kTints };
     double m_tints[kTints][3];
@@ -1046,9 +1143,11 @@ void Contour(MeshCell& m, CDC* pDC, const CellGrid& grid) {
     const double c = m.c, band = 0.005 * m.Dz;
     const auto none = [](double) { return false; };
     const auto draw = [&](const BandPoint* p, int n, bool onSurface, double BandPoint::*height) {
-        if (v.m_bProjectBase) m.FlatPolygon(pDC, p, n, v.m_dZMin, v.m_crFirstDerivative);
-        if (v.m_bProjectXoy) m.FlatPolygon(pDC, p, n, 0, v.m_crSecondDerivative);
-        if (onSurface) m.SurfacePolygon(pDC, p, n, height, v.m_crDefaultPen);
+        MeshCell::PieceBase corners;
+        const MeshCell::PieceBase* base = m.Base(p, n, &corners);
+        if (v.m_bProjectBase) m.FlatPolygon(pDC, p, n, v.m_dZMin, v.m_crFirstDerivative, base);
+        if (v.m_bProjectXoy) m.FlatPolygon(pDC, p, n, 0, v.m_crSecondDerivative, base);
+        if (onSurface) m.SurfacePolygon(pDC, p, n, height, v.m_crDefaultPen, base);
     };
     BandPieces(
         grid, [](const Sample& p) { return p.f; }, c - band, c + band, none,
