@@ -78,6 +78,9 @@ void CPemroView::DrawGraphCurve(CDC* pDC, double dFrom, double dTo) {
 }
 
 void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
+    // A pass that only lays the page out, or acts on a press, shows nothing
+    // of what it draws, and this curve leaves nothing else behind.
+    if (pDC && pDC->IsDrawingDiscarded()) return;
     const int k = m_nFuncF;
     const int derivatives = m_nDerivativeArg;
     const double h = m_dDiffStep;
@@ -90,8 +93,8 @@ void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
     const double y0 = F(dFrom);
     if (m_nPlotOption1) DrawLineWorld(pDC, dFrom, y0, dFrom, 0.0, m_crCurveSetting);
     double xPrev = dFrom, yPrev = y0;
-    double d1 = derivatives > 0 ? EvalFDeriv(dFrom, k) : 0.0;
-    double d2 = derivatives > 1 ? EvalFDeriv2(dFrom, k) : 0.0;
+    double d1 = derivatives > 0 ? F.Slope(dFrom) : 0.0;
+    double d2 = derivatives > 1 ? F.Slope2(dFrom, y0) : 0.0;
     bool havePrev = false;
     render::WorldPolyline curve(*this, pDC, m_crCurveSetting);
 
@@ -101,8 +104,8 @@ void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
     for (long i = 0; i < iCount; ++i) {
         const double x = dFrom + double(i) * step;
         const double y = F(x);
-        const double d1New = derivatives > 0 ? EvalFDeriv(x, k) : 0.0;
-        const double d2New = derivatives > 1 ? EvalFDeriv2(x, k) : 0.0;
+        const double d1New = derivatives > 0 ? F.Slope(x) : 0.0;
+        const double d2New = derivatives > 1 ? F.Slope2(x, y) : 0.0;
         if (!havePrev || !(std::fabs(y - yPrev) < jump)) curve.MoveTo(x, y);
         if (havePrev && std::fabs(y - yPrev) < jump) {
             curve.LineTo(x, y);
