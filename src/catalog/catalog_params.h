@@ -39,6 +39,10 @@ class ViewFunctionF {
 public:
     ViewFunctionF(const CPemroView& v, int k);
     double operator()(double x) const { return m_combined ? Combined(x) : m_form(x); }
+    // CPemroView::EvalFDeriv and EvalFDeriv2 at x, bit for bit; y is F(x),
+    // read where the second difference comes back to x.
+    double Slope(double x) const;
+    double Slope2(double x, double y) const;
 
 private:
     double Combined(double x) const;

@@ -6,6 +6,7 @@
 #include "view/view.h"
 
 #include <cmath>
+#include <cstring>
 
 using catalog::ExplicitCatalogue;
 
@@ -112,6 +113,21 @@ ViewFunctionF::ViewFunctionF(const CPemroView& v, int k)
 
 double ViewFunctionF::Combined(double x) const {
     return m_view.EvalF(x, m_k);
+}
+
+double ViewFunctionF::Slope(double x) const {
+    const ViewFunctionF& F = *this;
+    return (F(x + kDerivStep) - F(x - kDerivStep)) * kDerivScale;
+}
+
+double ViewFunctionF::Slope2(double x, double y) const {
+    const ViewFunctionF& F = *this;
+    // (x + h) - h and (x - h) + h are mostly x itself.
+    const auto at = [&](double u) { return std::memcmp(&u, &x, sizeof u) == 0 ? y : F(u); };
+    const double up = x + kDerivStep, down = x - kDerivStep;
+    const double slopeUp = (F(up + kDerivStep) - at(up - kDerivStep)) * kDerivScale;
+    const double slopeDown = (at(down + kDerivStep) - F(down - kDerivStep)) * kDerivScale;
+    return (slopeUp - slopeDown) * kDerivScale;
 }
 
 } // namespace catalog

@@ -78,6 +78,9 @@ void CPemroView::DrawGraphCurve(CDC* pDC, double dFrom, double dTo) {
 }
 
 void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
+    // A pass that only lays the page out, or acts on a press, shows nothing
+    // of what it draws, and this curve leaves nothing else behind.
+    if (pDC && pDC->IsDrawingDiscarded()) return;
     const int k = m_nFuncF;
     const int derivatives = m_nDerivativeArg;
     const double h = m_dDiffStep;
@@ -90,8 +93,8 @@ void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
     const double y0 = F(dFrom);
     if (m_nPlotOption1) DrawLineWorld(pDC, dFrom, y0, dFrom, 0.0, m_crCurveSetting);
     double xPrev = dFrom, yPrev = y0;
-    double d1 = derivatives > 0 ? EvalFDeriv(dFrom, k) : 0.0;
-    double d2 = derivatives > 1 ? EvalFDeriv2(dFrom, k) : 0.0;
+    double d1 = derivatives > 0 ? F.Slope(dFrom) : 0.0;
+    double d2 = derivatives > 1 ? F.Slope2(dFrom, y0) : 0.0;
     bool havePrev = false;
     render::WorldPolyline curve(*this, pDC, m_crCurveSetting);
 
@@ -101,8 +104,8 @@ void CPemroView::DrawGraphCurveExplicit(CDC* pDC, double dFrom, double dTo) {
     for (long i = 0; i < iCount; ++i) {
         const double x = dFrom + double(i) * step;
         const double y = F(x);
-        const double d1New = derivatives > 0 ? EvalFDeriv(x, k) : 0.0;
-        const double d2New = derivatives > 1 ? EvalFDeriv2(x, k) : 0.0;
+        const double d1New = derivatives > 0 ? F.Slope(x) : 0.0;
+        const double d2New = derivatives > 1 ? F.Slope2(x, y) : 0.0;
         if (!havePrev || !(std::fabs(y - yPrev) < jump)) curve.MoveTo(x, y);
         if (havePrev && std::fabs(y - yPrev) < jump) {
             curve.LineTo(x, y);
@@ -349,27 +352,51 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     StrokePoint p1, p2;
     if (derivatives > 0) d1Prev = s.d1[0], d2Prev = s.d2[0], p1 = map(xPrev, d1Prev);
     if (derivatives > 1) p2 = map(xPrev, d2Prev);
+    // A sample's strokes follow from its points, the previous sample's and
+    // which of its strokes are drawn. A sample whose points stay on the
+    // previous one's pixels, after a sample that stayed too, with the same
+    // strokes drawn, repeats the batch that came last: it is not built.
+    const auto same = [](const StrokePoint& a, const StrokePoint& b) {
+        return a.drawn == b.drawn && a.p == b.p;
+    };
+    bool stayedBefore = false;
+    int drawnBefore = -1;
     for (size_t i = 1; i <= size_t(iCount); ++i) {
         const double x = s.x[i];
         const catalog::SampleMap::Across column = frame.First(x);
         const StrokePoint q = frame.At(column, s.y[i]);
-        add(p, q, curve);
+        bool stayed = same(p, q);
+        int drawn = 0;
+        StrokePoint q1, q2;
+        double d1 = 0, d2 = 0;
         if (derivatives > 0) {
-            const double d1 = s.d1[i], d2 = s.d2[i];
-            const StrokePoint q1 = frame.At(column, d1);
-            const StrokePoint q2 = derivatives > 1 ? frame.At(column, d2) : StrokePoint();
+            d1 = s.d1[i], d2 = s.d2[i];
+            q1 = frame.At(column, d1);
+            if (derivatives > 1) q2 = frame.At(column, d2);
+            stayed = stayed && same(p1, q1) && same(p2, q2);
             if (std::fabs(d1 - d1Prev) < jump) {
+                drawn = 1 | (d1Prev * d1 <= 0 ? 2 : 0);
+                if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump)
+                    drawn |= 4 | (d2Prev * d2 <= 0 ? 8 : 0);
+            }
+        }
+        if (!(stayed && stayedBefore && drawn == drawnBefore)) {
+            add(p, q, curve);
+            if (drawn & 1) {
                 add(p1, q1, first);
-                if (d1Prev * d1 <= 0) add(frame.At(column, 0.0), q, first);
-                if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump) {
+                if (drawn & 2) add(frame.At(column, 0.0), q, first);
+                if (drawn & 4) {
                     add(p2, q2, second);
-                    if (d2Prev * d2 <= 0) add(frame.At(column, 0.0), q, second);
+                    if (drawn & 8) add(frame.At(column, 0.0), q, second);
                 }
             }
+            flush();
+        }
+        stayedBefore = stayed, drawnBefore = drawn;
+        if (derivatives > 0) {
             d1Prev = d1, d2Prev = d2;
             p1 = q1, p2 = q2;
         }
-        flush();
         p = q;
         xPrev = x;
     }

@@ -544,7 +544,9 @@ struct ExplicitKernels {
     static double Power(const ExplicitForm& f, double x) { return PowerOf(f.m_cf, x, 1.0); }
     static double Exponential(const ExplicitForm& f, double x) { return ExponentialOf(f.m_cf, x); }
     static double Sine(const ExplicitForm&, double x) { return std::sin(x); }
-    static double Cosine(const ExplicitForm&, double x) { return std::cos(x); }
+    // A polar curve's angle has just had its cosine taken (KnowCosine): a
+    // radius of cos θ reads it.
+    static double Cosine(const ExplicitForm&, double x) { return SameArgument(x, CosineSlot()); }
     static double Tangent(const ExplicitForm&, double x) { return std::tan(x); }
     static double ArcTangent(const ExplicitForm&, double x) { return std::atan(x); }
     static double Sinh(const ExplicitForm&, double x) { return SinhOf(x); }

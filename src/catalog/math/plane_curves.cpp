@@ -172,7 +172,11 @@ void EvalParamForm(double t, int k, const double coef[6], double* x, double* y) 
     case 15: {
         const double u = a * t + b, w = d * t + e;
         // One argument only when its bits agree: sin(-0) is not sin(0).
-        if (std::memcmp(&u, &w, sizeof u) != 0) break;
+        if (std::memcmp(&u, &w, sizeof u) != 0) {
+            *x = c * std::cos(u);
+            *y = f * std::sin(w);
+            return;
+        }
         SinCos(u, &sn, &cs);
         *x = c * cs;
         *y = f * sn;
