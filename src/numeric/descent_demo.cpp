@@ -204,7 +204,8 @@ void CPemroView::DrawLevelColourMap(CDC* pDC, int kind) {
 // the map shows.
 template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values, bool keep) {
     // A map not kept leaves no boxes behind that another map's key could find.
-    if (!keep) KeptLevelMap().key.clear();
+    LevelMapMemo& kept = KeptLevelMap();
+    if (!keep) kept.key.clear();
     if (!(m_dXSpan / m_nPlotWidth > 0) || !(m_dYSpan / m_nPlotHeight > 0)) return;
     // Each sample is one pixel, drawn column by column upwards, a later
     // sample over an earlier one on the same pixel. So a pixel shows the
@@ -266,7 +267,7 @@ template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values,
             const CRect box(left, r.pixel, right + 1, r.pixel + 1);
             const COLORREF colour = colours.of[runLevel];
             if (!direct.Box(box, colour)) pDC->FillSolidRect(box, colour);
-            if (keep) KeptLevelMap().boxes.push_back({left, r.pixel, right + 1, colour});
+            if (keep) kept.boxes.push_back({left, r.pixel, right + 1, colour});
         };
         for (size_t k = 0; k < across.size(); ++k) {
             int c;
