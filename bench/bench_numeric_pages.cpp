@@ -65,7 +65,7 @@ static void NumericDescentFirstPass1920(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        view->m_levelMapMemo.key.clear();
+        CPemroView::KeptLevelMap().key.clear();
         view->Invalidate();
         state.ResumeTiming();
         view->RenderPending();

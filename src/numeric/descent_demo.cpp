@@ -149,9 +149,11 @@ void CPemroView::DrawLevelColourMap(CDC* pDC, int kind) {
                                    c.y0};
         key.insert(key.end(), std::begin(c.upper), std::end(c.upper));
         key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
-        LevelMapMemo& memo = m_levelMapMemo;
+        LevelMapMemo& memo = KeptLevelMap();
         const bool same = SameKeyBits(memo.key, key);
         if (same) {
+            // Boxes drawn nowhere (the opening's layout) need no painting.
+            if (pDC->IsDrawingDiscarded()) return true;
             const CDC::DirectBoxes direct = pDC->Direct();
             for (const LevelMapBox& b : memo.boxes) {
                 const CRect box(b.left, b.top, b.right, b.top + 1);
@@ -202,7 +204,8 @@ void CPemroView::DrawLevelColourMap(CDC* pDC, int kind) {
 // the map shows.
 template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values, bool keep) {
     // A map not kept leaves no boxes behind that another map's key could find.
-    if (!keep) m_levelMapMemo.key.clear();
+    LevelMapMemo& kept = KeptLevelMap();
+    if (!keep) kept.key.clear();
     if (!(m_dXSpan / m_nPlotWidth > 0) || !(m_dYSpan / m_nPlotHeight > 0)) return;
     // Each sample is one pixel, drawn column by column upwards, a later
     // sample over an earlier one on the same pixel. So a pixel shows the
@@ -264,7 +267,7 @@ template <class Rows> void CPemroView::FillLevelColourMap(CDC* pDC, Rows values,
             const CRect box(left, r.pixel, right + 1, r.pixel + 1);
             const COLORREF colour = colours.of[runLevel];
             if (!direct.Box(box, colour)) pDC->FillSolidRect(box, colour);
-            if (keep) m_levelMapMemo.boxes.push_back({left, r.pixel, right + 1, colour});
+            if (keep) kept.boxes.push_back({left, r.pixel, right + 1, colour});
         };
         for (size_t k = 0; k < across.size(); ++k) {
             int c;
@@ -413,4 +416,9 @@ void CPemroView::DrawDescentButtons(CDC* pDC, int kind, int n) {
                     Gbk(steepest ? u8"最速下降法" : u8"共轭梯度法"), m_crCurveSetting);
     DrawLabelValue(pDC, m_dXMin + 0.4 * m_dXSpan, m_dYMin + 0.1 * m_dYSpan, Gbk(u8"ε="), 6,
                    m_dEpsilon, m_crCurveSetting);
+}
+
+CPemroView::LevelMapMemo& CPemroView::KeptLevelMap() {
+    thread_local LevelMapMemo kept;
+    return kept;
 }

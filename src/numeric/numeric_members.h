@@ -123,8 +123,9 @@
     template <class Rows>
     void FillLevelColourMap(CDC* pDC, Rows values, bool keep);
     // The last colour map's boxes (one pixel high) with everything its
-    // pixels were computed from: a pass over the same objective and frame
-    // paints them again instead of sampling a million points.
+    // pixels were computed from, for every view: a pass over the same
+    // objective and frame, also the page opened again, paints them again
+    // instead of sampling a million points.
     struct LevelMapBox {
         int left, top, right;
         COLORREF colour;
@@ -133,7 +134,7 @@
         std::vector<double> key;
         std::vector<LevelMapBox> boxes;
     };
-    LevelMapMemo m_levelMapMemo;
+    static LevelMapMemo& KeptLevelMap();
     // Steps 0 and 1: the system A, b or the quadratic form B, c.
     void DrawDescentData(CDC* pDC, int kind, int n, int m, const double (*B)[21]);
     void DrawDescentButtons(CDC* pDC, int kind, int n);

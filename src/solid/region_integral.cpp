@@ -11,6 +11,22 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+
+// The last values, keyed by everything they depend on, for every view: a
+// pass that prints an unchanged figure's integral, or the page opened again,
+// takes it from here.
+struct RegionIntegralMemo {
+    unsigned long long key = 0;
+    bool known = false;
+    double value = 0;
+};
+constexpr int kRegionIntegralMemos = 8;
+thread_local RegionIntegralMemo g_aRegionIntegralMemo[kRegionIntegralMemos];
+thread_local int g_nRegionIntegralMemoNext = 0;
+
+} // namespace
+
 double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, double y1, double y2,
                                          int upperIndex, int lowerIndex, int kind) {
     SurfacePass pass(*this);
@@ -39,7 +55,7 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     solid::AddSurfaceInputs(&key, *this, lowerRead);
     const bool memo = DrawingCachesEnabled();
     if (memo)
-        for (const RegionIntegralMemo& m : m_aRegionIntegralMemo)
+        for (const RegionIntegralMemo& m : g_aRegionIntegralMemo)
             if (m.known && m.key == key.Value()) return m.value;
     // Tens of thousands of points: the surfaces' choices made once. An
     // expansion's coefficients are taken at its first point only, and the
@@ -75,8 +91,8 @@ double CPemroView::ComputeRegionIntegral(int nx, int ny, double x1, double x2, d
     const double value = solid::RegionIntegral(nx, ny, x1, x2, y1, y2, kind, f, g, region,
                                                m_bDrawInverted != 0, columns ? &lines : nullptr);
     if (memo) {
-        RegionIntegralMemo& m = m_aRegionIntegralMemo[m_nRegionIntegralMemoNext];
-        m_nRegionIntegralMemoNext = (m_nRegionIntegralMemoNext + 1) % kRegionIntegralMemos;
+        RegionIntegralMemo& m = g_aRegionIntegralMemo[g_nRegionIntegralMemoNext];
+        g_nRegionIntegralMemoNext = (g_nRegionIntegralMemoNext + 1) % kRegionIntegralMemos;
         m.key = key.Value(), m.known = true, m.value = value;
     }
     return value;

@@ -311,6 +311,8 @@ void CPemroView::DrawSurfaceWireMesh(CDC* pDC, double x1, double x2, double y1, 
         key.insert(key.end(), std::begin(c.lower), std::end(c.lower));
         key.insert(key.end(), {c.alphaUpper, c.alphaLower, c.x0, c.y0});
         if (SameKeyBits(kept.key, key)) {
+            // Strokes drawn nowhere (the opening's layout) need no pen.
+            if (pDC->IsDrawingDiscarded()) return;
             solid::StrokePen pen(*this, pDC);
             for (const solid::StrokePen::Stroke& s : kept.strokes) pen.Draw(s.a, s.b, s.colour);
             return;
