@@ -8,6 +8,7 @@
 #include "calculus/math/fourier.h"
 #include "platform/text_codec.h"
 #include "render/number_text.h"
+#include "render/world_polyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,13 +64,14 @@ void CPemroView::DrawFourier(CDC* pDC) {
     if (step > 0 && std::isfinite(step) && IsFigureBandVisible()) {
         static thread_local double sums[kSumSamples];
         calculus::FourierPartialSums(a, b, n, T, m_dXMin, step, kSumSamples, sums);
-        double px = m_dXMin, py = sums[0];
+        // Many samples to a pixel: the chain maps each once and strokes a
+        // pixel's dot once.
+        render::WorldPolyline sum(*this, pDC, m_crFirstDerivative);
+        sum.MoveTo(m_dXMin, sums[0]);
         for (int i = 1; i < kSumSamples; ++i) {
             const double x = m_dXMin + step * i;
             if (!(x < m_dXMax)) break;
-            DrawLineWorld(pDC, px, py, x, sums[i], m_crFirstDerivative);
-            px = x;
-            py = sums[i];
+            sum.LineTo(x, sums[i]);
         }
     }
 

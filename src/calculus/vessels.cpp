@@ -44,11 +44,11 @@ template <class Body> double StepWhileBelow(double from, double to, double step,
     return n > 0 ? from + double(n) * step : from;
 }
 
-// The level and rate curves of the draining vessel, each segment as
-// DrawLineWorld draws it. The curves take tens of thousands of steps, most
-// within one pixel: a segment with the same pixels as its curve's last one
-// is left out while the other curve has drawn nothing near that one since
-// (its pixels still hold it).
+// Two curves of the draining vessel (the level and the rate, or the wall's
+// two sides), each segment as DrawLineWorld draws it. The curves take tens
+// of thousands of steps, most within one pixel: a segment with the same
+// pixels as its curve's last one is left out while the other curve has drawn
+// nothing near that one since (its pixels still hold it).
 class DrainCurves {
 public:
     DrainCurves(CPemroView& view, CDC* dc)
@@ -184,10 +184,11 @@ void CPemroView::DrawVesselLevel(CDC* pDC, double cx, double y, COLORREF colour)
 
 // The wall as points from `from` up to `to`, then the rim at the top.
 void CPemroView::DrawVesselWall(CDC* pDC, double cx, double from, double to, COLORREF rim) {
+    DrainCurves sides(*this, pDC);
     const double top = StepWhileBelow(from, to, 0.0001 * m_dYSpan, [&](double y) {
         const double r = VesselRadiusAt(y);
-        DrawLineWorld(pDC, cx - r, y, cx - r, y, m_crCurveSetting);
-        DrawLineWorld(pDC, cx + r, y, cx + r, y, m_crCurveSetting);
+        sides.Line(0, cx - r, y, cx - r, y, m_crCurveSetting);
+        sides.Line(1, cx + r, y, cx + r, y, m_crCurveSetting);
     });
     const double r = VesselRadiusAt(top);
     DrawArcWorld(pDC, cx, top, r, 0.1 * r, 0.0, kRimTo, rim);
