@@ -67,12 +67,17 @@ void StrokeSet::Grow() {
 }
 
 void StrokeSet::Add(const CurveStroke& s) {
-    const std::uint32_t serial = ++m_serial;
     for (std::uint32_t r : m_recent)
         if (r < m_entries.size() && Same(m_entries[r].s, s)) {
-            m_entries[r].last = serial;
+            m_entries[r].last = ++m_serial;
             return;
         }
+    m_recent[m_nextRecent] = AddLookedUp(s);
+    m_nextRecent = (m_nextRecent + 1) & (kRecent - 1);
+}
+
+std::uint32_t StrokeSet::AddLookedUp(const CurveStroke& s) {
+    const std::uint32_t serial = ++m_serial;
     // At most half the slots in use.
     if (2 * (m_entries.size() + 1) > m_slots.size()) Grow();
     const size_t mask = m_slots.size() - 1;
@@ -89,8 +94,7 @@ void StrokeSet::Add(const CurveStroke& s) {
         m_entries.push_back({s, serial});
     } else
         m_entries[found].last = serial;
-    m_recent[m_nextRecent] = found;
-    m_nextRecent = (m_nextRecent + 1) % kRecent;
+    return found;
 }
 
 void StrokeSet::TakeInto(CurveStrokes* out) {

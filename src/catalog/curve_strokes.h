@@ -28,6 +28,9 @@ class StrokeSet {
 public:
     void Clear();
     void Add(const CurveStroke& s);
+    // Add for a stream that holds no runs of a few strokes repeated: the
+    // strokes met last are not looked at first. Returns the stroke's entry.
+    std::uint32_t AddLookedUp(const CurveStroke& s);
     bool Empty() const { return m_entries.empty(); }
     // The distinct strokes in the order of their last coming; the set is
     // left empty.
@@ -51,7 +54,7 @@ private:
     std::uint32_t m_serial = 0;
     // The entries met last: a curve's runs of samples within one pixel
     // repeat their strokes one after another, in a few colours.
-    static constexpr int kRecent = 4;
+    static constexpr int kRecent = 4; // a power of two
     std::uint32_t m_recent[kRecent] = {};
     int m_nextRecent = 0;
 };

@@ -332,16 +332,19 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
             return true;
         }
     };
-    Batch now, before;
+    // The batch being built and the one that came last trade places rather
+    // than being copied.
+    Batch batches[2];
+    Batch *now = &batches[0], *before = &batches[1];
     const auto add = [&now](const StrokePoint& a, const StrokePoint& b, COLORREF colour) {
-        if (a.drawn && b.drawn) now.s[now.n++] = {a.p, b.p, colour};
+        if (a.drawn && b.drawn) now->s[now->n++] = {a.p, b.p, colour};
     };
     const auto flush = [&] {
-        if (!(now == before)) {
-            for (int i = 0; i < now.n; ++i) set.Add(now.s[i]);
-            before = now;
+        if (!(*now == *before)) {
+            for (int i = 0; i < now->n; ++i) set.AddLookedUp(now->s[i]);
+            std::swap(now, before);
         }
-        now.n = 0;
+        now->n = 0;
     };
     const COLORREF curve = m_crCurveSetting, first = m_crFirstDerivative,
                    second = m_crSecondDerivative;
