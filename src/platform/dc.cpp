@@ -179,6 +179,10 @@ CDC::DirectBoxes CDC::Direct() {
 CDC::DirectBoxes CDC::Prepared() const {
     DirectBoxes d;
     d.bits = m_pBits, d.stride = std::size_t(m_nStride), d.clip = m_rcClip, d.org = m_ptOrg;
+    if (m_pBits) {
+        d.cl = (long long)m_rcClip.left - m_ptOrg.x, d.cr = (long long)m_rcClip.right - m_ptOrg.x;
+        d.ct = (long long)m_rcClip.top - m_ptOrg.y, d.cb = (long long)m_rcClip.bottom - m_ptOrg.y;
+    }
     d.copyPen = m_nRop2 == R2_COPYPEN;
     return d;
 }

@@ -256,17 +256,22 @@ public:
     class DirectBoxes {
     public:
         bool Box(const CRect& rc, COLORREF c) const {
-            const long long l = (long long)rc.left + org.x, r = (long long)rc.right + org.x;
-            const long long t = (long long)rc.top + org.y, b = (long long)rc.bottom + org.y;
-            if (!bits || l < clip.left || r > clip.right || t < clip.top || b > clip.bottom ||
-                l > r || t > b)
+            // Tested against the clip in logical units: no origin added per
+            // box. Without an image that clip is empty.
+            if (rc.left < cl || rc.right > cr || rc.top < ct || rc.bottom > cb ||
+                rc.left > rc.right || rc.top > rc.bottom)
                 return false;
             ++dcdetail::g_nDrawSerial;
             const std::uint32_t rgb = Rgb(c);
-            for (long long y = t; y < b; ++y) {
-                std::uint32_t* row = bits + std::size_t(y) * stride;
-                for (long long x = l; x < r; ++x) row[x] = rgb;
+            const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+            std::uint32_t* row = At(rc.left, rc.top);
+            // Mesh strokes are mostly two pixels wide.
+            if (w == 2) {
+                for (int y = 0; y < h; ++y, row += stride) row[0] = row[1] = rgb;
+                return true;
             }
+            for (int y = 0; y < h; ++y, row += stride)
+                for (int x = 0; x < w; ++x) row[x] = rgb;
             return true;
         }
 
@@ -284,25 +289,18 @@ public:
         // The DC's pen position and dash count stay as they were until
         // EndDotStroke(a, b) settles them.
         bool DotStroke(CPoint a, CPoint b, COLORREF c) const {
-            if (!bits || !copyPen) return false;
-            const long long x0 = (long long)a.x + org.x, y0 = (long long)a.y + org.y;
-            const long long x1 = (long long)b.x + org.x, y1 = (long long)b.y + org.y;
-            if (std::min(x0, x1) - 1 < clip.left || std::max(x0, x1) >= clip.right ||
-                std::min(y0, y1) - 1 < clip.top || std::max(y0, y1) >= clip.bottom)
+            if (!copyPen || (long long)std::min(a.x, b.x) - 1 < cl || std::max(a.x, b.x) >= cr ||
+                (long long)std::min(a.y, b.y) - 1 < ct || std::max(a.y, b.y) >= cb)
                 return false;
             ++dcdetail::g_nDrawSerial;
             const std::uint32_t rgb = Rgb(c);
             // The copy one pixel up, or left for a steep line.
-            const dcdetail::LineSteps line(x0, y0, x1, y1);
-            const std::ptrdiff_t copy = line.xMajor ? -std::ptrdiff_t(stride) : std::ptrdiff_t(-1);
-            std::uint32_t* const p = bits;
-            line.Walk(std::ptrdiff_t(stride), 0, line.amaj - 1, [p, copy, rgb](std::ptrdiff_t at) {
-                p[at] = rgb;
-                p[at + copy] = rgb;
-            });
-            for (int e = 0; e < 2; ++e) {
-                const long long ex = e == 0 ? x0 : x1, ey = e == 0 ? y0 : y1;
-                std::uint32_t* box = bits + std::size_t(ey - 1) * stride + std::size_t(ex - 1);
+            const bool xMajor =
+                std::llabs((long long)b.x - a.x) >= std::llabs((long long)b.y - a.y);
+            const std::ptrdiff_t copy = xMajor ? -std::ptrdiff_t(stride) : std::ptrdiff_t(-1);
+            Walk(a, b, [copy, rgb](std::uint32_t* q) { q[0] = q[copy] = rgb; });
+            for (const CPoint e : {a, b}) {
+                std::uint32_t* box = At((long long)e.x - 1, (long long)e.y - 1);
                 box[0] = box[1] = box[stride] = box[stride + 1] = rgb;
             }
             return true;
@@ -313,30 +311,52 @@ public:
         // copies; false, drawing nothing, otherwise. EndLine(a, b) settles
         // the pen position and dash count.
         bool Line(CPoint a, CPoint b, COLORREF c) const {
-            if (!bits || !copyPen) return false;
-            const long long x0 = (long long)a.x + org.x, y0 = (long long)a.y + org.y;
-            const long long x1 = (long long)b.x + org.x, y1 = (long long)b.y + org.y;
-            if (x0 < clip.left || x0 >= clip.right || x1 < clip.left || x1 >= clip.right ||
-                y0 < clip.top || y0 >= clip.bottom || y1 < clip.top || y1 >= clip.bottom)
+            if (!copyPen || a.x < cl || a.x >= cr || b.x < cl || b.x >= cr || a.y < ct ||
+                a.y >= cb || b.y < ct || b.y >= cb)
                 return false;
             ++dcdetail::g_nDrawSerial;
             const std::uint32_t rgb = Rgb(c);
-            const dcdetail::LineSteps line(x0, y0, x1, y1);
-            std::uint32_t* const p = bits;
-            line.Walk(std::ptrdiff_t(stride), 0, line.amaj - 1,
-                      [p, rgb](std::ptrdiff_t at) { p[at] = rgb; });
+            Walk(a, b, [rgb](std::uint32_t* q) { *q = rgb; });
             return true;
         }
 
     private:
         friend class CDC;
+        // The pixel of the logical point, which lies in the image.
+        std::uint32_t* At(long long x, long long y) const {
+            return bits + std::size_t(y + org.y) * stride + std::size_t(x + org.x);
+        }
+        // put(pixel) for the steps of the one-pixel line from a before b,
+        // which lie in the image: LineSteps' walk from its start, written
+        // out for the short strokes drawn by the hundred thousand.
+        template <class Put> void Walk(CPoint a, CPoint b, Put&& put) const {
+            const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+            const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+            const std::ptrdiff_t sx = dx < 0 ? -1 : 1;
+            const std::ptrdiff_t sy = dy < 0 ? -std::ptrdiff_t(stride) : std::ptrdiff_t(stride);
+            const bool xMajor = adx >= ady;
+            const long long n = xMajor ? adx : ady, amin2 = 2 * (xMajor ? ady : adx);
+            const std::ptrdiff_t stepMaj = xMajor ? sx : sy, stepMin = xMajor ? sy : sx;
+            std::uint32_t* p = At(a.x, a.y);
+            long long rem = n - 1;
+            for (long long i = 0; i < n; ++i) {
+                put(p);
+                p += stepMaj;
+                rem += amin2;
+                if (rem >= 2 * n) rem -= 2 * n, p += stepMin;
+            }
+        }
         static std::uint32_t Rgb(COLORREF c) {
-            return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+            // 0x..BBGGRR to 0xFFRRGGBB: the byte swap puts red, green and
+            // blue in place above the dropped top byte.
+            return 0xFF000000u | (__builtin_bswap32(c) >> 8);
         }
         std::uint32_t* bits = nullptr;
         std::size_t stride = 0;
         CRect clip;
         CPoint org;
+        // The clip in logical units, empty without an image.
+        long long cl = 1, ct = 1, cr = 0, cb = 0;
         bool copyPen = false;
     };
     DirectBoxes Direct();

@@ -11,11 +11,14 @@ namespace render {
 // horizontal stroke drawn leftward over more than 3 pixels and a vertical
 // stroke drawn upward over 3 or more pixels.
 template <class T> int PixelLineWidth(int width, T x1, T y1, T x2, T y2) {
-    int w = width > 0 ? width : 0;
-    const bool point = x1 == x2 && y1 == y2;
-    const bool leftward = y1 == y2 && x1 - x2 > 3;
-    const bool upward = x1 == x2 && y1 - y2 >= 3;
-    if ((point || leftward || upward) && w < 2) w = 2;
+    const int w = width > 0 ? width : 0;
+    if (w >= 2) return w;
+    // Strokes by the hundred thousand come here: one test per axis.
+    if (y1 == y2) {
+        if (x1 == x2 || x1 - x2 > 3) return 2;
+    } else if (x1 == x2 && y1 - y2 >= 3) {
+        return 2;
+    }
     return w;
 }
 
