@@ -528,6 +528,7 @@ private:
     // few pixels each. False, drawing nothing, where it cannot.
     bool DirectFill(const CPoint* q, int n, COLORREF colour) {
         constexpr int kMaxCorners = 8;
+        constexpr long long kMaxDirectSpan = 24;
         if (n < 3 || n > kMaxCorners || !m_pDC) return false;
         // Read at the cell's first fill: most cells fill nothing.
         if (!m_frame.known) m_frame = {true, m_pDC->GetClipRect(), m_pDC->GetViewportOrg()};
@@ -542,6 +543,8 @@ private:
         }
         if (left < clip.left || right > clip.right || top < clip.top || bottom > clip.bottom)
             return false;
+        // Larger pieces (a prism's walls) are cheaper through the DC's span fill.
+        if (right - left > kMaxDirectSpan || bottom - top > kMaxDirectSpan) return false;
         struct Edge {
             double xTop, yTop, yBottom, slope;
         };
