@@ -452,21 +452,22 @@ BOOL CDC::Rectangle(int l, int t, int r, int b) {
     return TRUE;
 }
 
-// Alternate-rule scan conversion with pixel centres at (x + 0.5, y + 0.5);
-// vertices are integers, so no centre ever lies on a vertex row.
+void dcdetail::SortScanEdges(ScanEdge* edges, int count) {
+    std::sort(edges, edges + count,
+              [](const ScanEdge& a, const ScanEdge& b) { return a.yTop < b.yTop; });
+}
+
+// ScanPolygon's spans, cut to the clip.
 void CDC::FillPolygonDevice(const long long* xs, const long long* ys, int n, std::uint32_t rgb) {
-    struct Edge {
-        double xTop, yTop, yBottom, slope;
-    };
     // Most polygons are a scene's small pieces: their edges and crossings
     // stay on the stack.
     constexpr int kSmall = 16;
-    Edge smallEdges[kSmall];
+    ScanEdge smallEdges[kSmall];
     double smallCross[kSmall];
-    std::vector<Edge> bigEdges;
+    std::vector<ScanEdge> bigEdges;
     std::vector<double> bigCross;
     if (n > kSmall) bigEdges.resize(std::size_t(n)), bigCross.resize(std::size_t(n));
-    Edge* const edges = n > kSmall ? bigEdges.data() : smallEdges;
+    ScanEdge* const edges = n > kSmall ? bigEdges.data() : smallEdges;
     double* const cross = n > kSmall ? bigCross.data() : smallCross;
     // Integer vertices: the rows whose centres lie inside run from the
     // topmost vertex to the row above the lowest; a polygon with none in
@@ -475,61 +476,17 @@ void CDC::FillPolygonDevice(const long long* xs, const long long* ys, int n, std
     for (int i = 1; i < n; ++i) yLow = std::min(yLow, ys[i]), yHigh = std::max(yHigh, ys[i]);
     const long long top = std::max<long long>(m_rcClip.top, yLow);
     const long long bottom = std::min<long long>(m_rcClip.bottom - 1, yHigh - 1);
-    if (top > bottom) return;
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = i + 1 < n ? i + 1 : 0;
-        if (ys[i] == ys[j]) continue;
-        const bool down = ys[i] < ys[j];
-        const double xa = double(down ? xs[i] : xs[j]), ya = double(down ? ys[i] : ys[j]);
-        const double xb = double(down ? xs[j] : xs[i]), yb = double(down ? ys[j] : ys[i]);
-        edges[count++] = {xa, ya, yb, (xb - xa) / (yb - ya)};
-    }
-    // In order of their tops (edges beginning on one row in any order).
-    const auto higher = [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; };
-    if (count > kSmall)
-        std::sort(edges, edges + count, higher);
-    else
-        for (int i = 1; i < count; ++i)
-            for (int at = i; at > 0 && higher(edges[at], edges[at - 1]); --at)
-                std::swap(edges[at], edges[at - 1]);
-    const double yMax = double(yHigh);
+    if (top > bottom || !m_pBits) return;
     const long long clipLeft = m_rcClip.left, clipRight = m_rcClip.right;
-    // The edges that cross a row are those begun above its centre and not
-    // yet ended; they begin in order, so a row looks at the begun ones only.
-    int begun = 0;
-    for (long long y = top; y <= bottom; ++y) {
-        const double yc = double(y) + 0.5;
-        while (begun < count && edges[begun].yTop <= yc) ++begun;
-        int k = 0;
-        // Rows where only vertical edges cross and none begins or ends
-        // have the same spans: a wall's long sides fill as rectangles.
-        bool vertical = true;
-        double until = begun < count ? edges[begun].yTop : yMax;
-        for (int e = 0; e < begun; ++e)
-            if (edges[e].yBottom > yc) {
-                // In order as they come (insertion): few crossings a row.
-                const double x = edges[e].xTop + (yc - edges[e].yTop) * edges[e].slope;
-                int at = k++;
-                while (at > 0 && cross[at - 1] > x) cross[at] = cross[at - 1], --at;
-                cross[at] = x;
-                vertical = vertical && edges[e].slope == 0;
-                until = std::min(until, edges[e].yBottom);
-            }
-        long long last = y;
-        if (vertical)
-            last = std::max(y, std::min(bottom, ClampToPixel(std::ceil(until - 0.5)) - 1));
-        for (int c = 0; c + 1 < k; c += 2) {
-            const long long l = std::max(clipLeft, ClampToPixel(std::ceil(cross[c] - 0.5)));
-            const long long r = std::min(clipRight, ClampToPixel(std::ceil(cross[c + 1] - 0.5)));
-            if (l >= r || !m_pBits) continue;
-            // The rows are in the clip already.
-            for (long long row = y; row <= last; ++row)
-                FillPixels(m_pBits + std::size_t(row) * std::size_t(m_nStride) + l,
-                           std::size_t(r - l), rgb);
-        }
-        y = last;
-    }
+    ScanPolygon<true>(xs, ys, n, yHigh, top, bottom, edges, cross,
+                      [&](long long y, long long last, long long l, long long r) {
+                          l = std::max(clipLeft, l), r = std::min(clipRight, r);
+                          if (l >= r) return;
+                          // The rows are in the clip already.
+                          for (long long row = y; row <= last; ++row)
+                              FillPixels(m_pBits + std::size_t(row) * std::size_t(m_nStride) + l,
+                                         std::size_t(r - l), rgb);
+                      });
 }
 
 BOOL CDC::Polygon(const CPoint* pts, int count) {

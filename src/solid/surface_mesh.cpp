@@ -6,6 +6,7 @@
 #include "catalog/surface_pass.h"
 #include "view/view.h"
 
+#include "platform/dc_internal.h"
 #include "platform/real_steps.h"
 #include "solid/math/scene_math.h"
 
@@ -522,10 +523,9 @@ private:
         else
             Settled(pDC)->DotStroke(a, b, colour);
     }
-    // FillPolygon's pixels (pixel centres at y + 0.5, the alternate rule, the
-    // same sums in device pixels) for a polygon wholly inside the clip, its
-    // rows written straight into the image: a cell fills many pieces of a
-    // few pixels each. False, drawing nothing, where it cannot.
+    // FillPolygon's pixels for a polygon wholly inside the clip, its spans
+    // written straight into the image: a cell fills many pieces of a few
+    // pixels each. False, drawing nothing, where it cannot.
     bool DirectFill(const CPoint* q, int n, COLORREF colour) {
         constexpr int kMaxCorners = 8;
         constexpr long long kMaxDirectSpan = 24;
@@ -545,40 +545,20 @@ private:
             return false;
         // Larger pieces (a prism's walls) are cheaper through the DC's span fill.
         if (right - left > kMaxDirectSpan || bottom - top > kMaxDirectSpan) return false;
-        struct Edge {
-            double xTop, yTop, yBottom, slope;
-        };
-        Edge edges[kMaxCorners];
-        int count = 0;
-        for (int i = 0; i < n; ++i) {
-            const int j = i + 1 < n ? i + 1 : 0;
-            if (ys[i] == ys[j]) continue;
-            const bool down = ys[i] < ys[j];
-            const double xa = double(down ? xs[i] : xs[j]), ya = double(down ? ys[i] : ys[j]);
-            const double xb = double(down ? xs[j] : xs[i]), yb = double(down ? ys[j] : ys[i]);
-            edges[count++] = {xa, ya, yb, (xb - xa) / (yb - ya)};
-        }
-        for (long long y = top; y < bottom; ++y) {
-            const double yc = double(y) + 0.5;
-            double cross[kMaxCorners];
-            int k = 0;
-            for (int e = 0; e < count; ++e)
-                if (edges[e].yTop <= yc && edges[e].yBottom > yc) {
-                    const double x = edges[e].xTop + (yc - edges[e].yTop) * edges[e].slope;
-                    int at = k++;
-                    while (at > 0 && cross[at - 1] > x) cross[at] = cross[at - 1], --at;
-                    cross[at] = x;
-                }
-            for (int c = 0; c + 1 < k; c += 2) {
-                const long long l = (long long)std::ceil(cross[c] - 0.5);
-                const long long r = (long long)std::ceil(cross[c + 1] - 0.5);
-                if (l >= r) continue;
-                const CRect row(int(l - org.x), int(y - org.y), int(r - org.x), int(y + 1 - org.y));
-                // The DC fills it all again: a fill's rows are the same pixels.
-                if (!m_direct.Box(row, colour)) return false;
-            }
-        }
-        return true;
+        dcdetail::ScanEdge edges[kMaxCorners];
+        double cross[kMaxCorners];
+        bool drawn = true;
+        dcdetail::ScanPolygon<false>(
+            xs, ys, n, bottom, top, bottom - 1, edges, cross,
+            [&](long long y, long long last, long long l, long long r) {
+                // The DC fills it all again where a span misses (no image):
+                // a fill's spans are the same pixels.
+                if (l < r && !m_direct.Box(CRect(int(l - org.x), int(y - org.y), int(r - org.x),
+                                                 int(last + 1 - org.y)),
+                                           colour))
+                    drawn = false;
+            });
+        return drawn;
     }
     // The DC as the last stroke drawn straight into its image leaves it,
     // before anything else draws through it.
