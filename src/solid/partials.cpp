@@ -59,8 +59,10 @@ void CPemroView::DrawDerivative2(CDC* pDC) {
     m_adCoefSurfG[0] = m_adCoefSurfG[1] = m_adCoefSurfG[2] = 0;
     m_adCoefSurfG[3] = t.d, m_adCoefSurfG[4] = t.e, m_adCoefSurfG[5] = t.f;
     // 6. and 7. Section curves and tangent lines in the two planes.
+    // Thousands of dots a pass: each is the two-pixel box a point's stroke
+    // fills, filled as a box.
     const auto dot = [&](double x, double y, double z, COLORREF colour) {
-        DrawLine3D(pDC, x, y, z, x, y, z, colour);
+        DrawLine3DFast(pDC, x, y, z, x, y, z, colour);
     };
     steps::ForEach(m_dXMin, m_dXMax, kCurveFraction * m_dXSpan, kMaxCurvePoints, false,
                    [&](double x) {

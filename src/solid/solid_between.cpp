@@ -375,6 +375,40 @@ void CPemroView::DrawSolidSlice(CDC* pDC, double s0, double s1, double xc, doubl
     double f0 = f(s0), g0 = g(s0), r0 = r(s0);
     if (r0 >= 0 && fixed != 0)
         DrawLine3DFast(pDC, px(s0), py(s0), g0, px(s0), py(s0), f0, crOutline);
+    // A shade stroke with what follows it (its line in the inset, a drop line)
+    // waits for the next shade stroke: the rows of its box that the next box,
+    // over the same columns, paints again are left out. All drawn between the
+    // two is opaque, so no pixel ends otherwise.
+    const bool defer = DrawingCachesEnabled() && pDC->GetROP2() == R2_COPYPEN;
+    struct Shade {
+        bool pending = false, boxed = false, drop = false;
+        double s = 0, g = 0, f = 0;
+        COLORREF colour = 0, dropColour = 0;
+        CRect box;
+    } tail;
+    const auto flush = [&](const Shade* next) {
+        if (!tail.pending) return;
+        tail.pending = false;
+        const CRect& b = tail.box;
+        if (next && next->boxed && tail.boxed && b.left == next->box.left &&
+            b.right == next->box.right) {
+            const CRect& n = next->box;
+            if (b.top < n.top)
+                pDC->FillSolidRect(CRect(b.left, b.top, b.right, std::min(b.bottom, n.top)),
+                                   tail.colour);
+            if (b.bottom > n.bottom)
+                pDC->FillSolidRect(CRect(b.left, std::max(b.top, n.bottom), b.right, b.bottom),
+                                   tail.colour);
+        } else {
+            DrawLine3DFast(pDC, px(tail.s), py(tail.s), tail.g, px(tail.s), py(tail.s), tail.f,
+                           tail.colour);
+        }
+        if (m_nProjectionDisplay == 2)
+            DrawLineWorldIfEnabled(pDC, tail.s, tail.g, tail.s, tail.f, tail.colour);
+        if (tail.drop)
+            DrawLine3DFast(pDC, px(tail.s), py(tail.s), tail.g, px(tail.s), py(tail.s), m_dZMin,
+                           tail.dropColour);
+    };
     int counter = 0;
     // The slice's points s0 + n·step, counted first; s ends one step past
     // the last, where the closing edge is drawn.
@@ -384,25 +418,33 @@ void CPemroView::DrawSolidSlice(CDC* pDC, double s0, double s1, double xc, doubl
         s = s0 + double(n) * step;
         const double r1 = r(s + step), f1 = f(s + step), g1 = g(s + step);
         if (r0 >= 0 && r1 >= 0 && ordered(g0, f0)) {
-            DrawLine3DFast(pDC, px(s), py(s), g0, px(s + step), py(s + step), g1, crOutline);
-            DrawLine3DFast(pDC, px(s), py(s), f0, px(s + step), py(s + step), f1, crOutline);
-            const double t = (s - lo) / span;
+            Shade shade;
             if (bShade) {
-                const COLORREF shade =
+                const double t = (s - lo) / span;
+                shade.pending = true, shade.s = s, shade.g = g0, shade.f = f0;
+                shade.colour =
                     MakeRGB(solid::Blend(t, B, R0), solid::Blend(t, B, G0), solid::Blend(t, B, B0));
-                DrawLine3DFast(pDC, px(s), py(s), g0, px(s), py(s), f0, shade);
-                if (m_nProjectionDisplay == 2) DrawLineWorldIfEnabled(pDC, s, g0, s, f0, shade);
-                if (counter == dropEvery) {
-                    DrawLine3DFast(pDC, px(s), py(s), g0, px(s), py(s), m_dZMin,
-                                   MakeRGB(solid::Blend(t, 100, R0), solid::Blend(t, 100, G0),
-                                           solid::Blend(t, 100, B0)));
+                CPoint a, b;
+                shade.boxed = defer && IsFigureBandVisible() &&
+                              ProjectSegment3D(px(s), py(s), g0, px(s), py(s), f0, &a, &b) &&
+                              StrokeBox(m_nPixelSize, a, b, &shade.box);
+                shade.drop = counter == dropEvery;
+                if (shade.drop) {
+                    shade.dropColour = MakeRGB(solid::Blend(t, 100, R0), solid::Blend(t, 100, G0),
+                                               solid::Blend(t, 100, B0));
                     counter = 0;
                 }
                 ++counter;
             }
+            flush(&shade);
+            DrawLine3DFast(pDC, px(s), py(s), g0, px(s + step), py(s + step), g1, crOutline);
+            DrawLine3DFast(pDC, px(s), py(s), f0, px(s + step), py(s + step), f1, crOutline);
+            tail = shade;
+            if (!defer) flush(nullptr);
         }
         f0 = f1, g0 = g1, r0 = r1;
     }
+    flush(nullptr);
     if (samples > 0) s = s0 + double(samples) * step;
     if (r0 >= 0 && fixed != 0 && ordered(g0, f0))
         DrawLine3DFast(pDC, px(s), py(s), g0, px(s), py(s), f0, crOutline);
