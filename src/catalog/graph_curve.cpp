@@ -220,13 +220,8 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     // The plain drawing path keeps nothing.
     const bool keep = DrawingCachesEnabled();
     CurveSamples plain;
-    CurveSamples* found = nullptr;
-    for (CurveSamples& c : m_aCurveSamples)
-        if (keep && c.known && c.key == own.Value()) found = &c;
-    if (!found) found = keep ? &m_aCurveSamples[m_nCurveSamplesNext] : &plain;
-    CurveSamples& s = *found;
-    if (!s.known || s.key != own.Value()) {
-        if (keep) m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
+    CurveSamples& s = keep ? CurveSamplesFor(own.Value()) : plain;
+    if (!s.known) {
         const size_t n = size_t(iCount) + 1;
         const auto tOf = [&](size_t i) {
             return i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
