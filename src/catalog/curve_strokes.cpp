@@ -255,16 +255,45 @@ BOOL CPemroView::AreCurveStrokesGathered(CDC* pDC) const {
            IsFigureBandVisible();
 }
 
-const CPemroView::CurveMemo* CPemroView::FindCurveMemo(unsigned long long key) const {
-    for (const CurveMemo& m : m_aCurveMemo)
+namespace {
+
+// Shared by the views of a thread: their keys name every input the curves
+// read, the view's frame included.
+struct CurveStore {
+    CPemroView::CurveMemo memos[CPemroView::kCurveMemos];
+    int nextMemo = 0;
+    CPemroView::CurveSamples samples[CPemroView::kCurveSampleSets];
+    int nextSamples = 0;
+};
+
+CurveStore& Store() {
+    thread_local CurveStore store;
+    return store;
+}
+
+} // namespace
+
+const CPemroView::CurveMemo* CPemroView::FindCurveMemo(unsigned long long key) {
+    for (const CurveMemo& m : Store().memos)
         if (m.known && m.key == key) return &m;
     return nullptr;
 }
 
 void CPemroView::KeepCurveMemo(unsigned long long key, std::vector<CurveStroke> strokes) {
-    CurveMemo& m = m_aCurveMemo[m_nCurveMemoNext];
-    m_nCurveMemoNext = (m_nCurveMemoNext + 1) % kCurveMemos;
+    CurveStore& store = Store();
+    CurveMemo& m = store.memos[store.nextMemo];
+    store.nextMemo = (store.nextMemo + 1) % kCurveMemos;
     m.key = key, m.known = true, m.strokes = std::move(strokes);
+}
+
+CPemroView::CurveSamples& CPemroView::CurveSamplesFor(unsigned long long key) {
+    CurveStore& store = Store();
+    for (CurveSamples& c : store.samples)
+        if (c.known && c.key == key) return c;
+    CurveSamples& next = store.samples[store.nextSamples];
+    store.nextSamples = (store.nextSamples + 1) % kCurveSampleSets;
+    next.known = false;
+    return next;
 }
 
 void CPemroView::DrawCurveStrokes(CDC* pDC, const std::vector<CurveStroke>& strokes) {

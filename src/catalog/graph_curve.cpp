@@ -39,6 +39,37 @@ constexpr long kMaxParamSteps = 200000;
 constexpr long kMaxTraceSteps = 100000;
 constexpr long kMaxBreakSteps = 100000;
 
+// A coordinate's pixel as an affine guess: the world value at pixel
+// coordinate c is base + (c - origin) * perPixel. Values off [min, max] are
+// not drawn.
+struct PixelAxis {
+    double base, origin, perPixel, min, max;
+};
+
+// Values between two that map to one pixel map to it as well: each step of
+// the mapping (a difference, a quotient, a product, a sum, the truncation,
+// the range test) keeps the order of its arguments, or reverses it
+// throughout.
+// An outside span holds the values off [lo, hi].
+struct PixelSpan {
+    double lo = INFINITY, hi = -INFINITY;
+    bool outside = false;
+    bool Holds(double v) const { return (lo <= v && v <= hi) != outside; }
+};
+
+// The span about v, which maps to `pixel`: v and the guesses near the
+// pixel's ends that `maps` confirms.
+template <class Maps> PixelSpan SpanAbout(double v, int pixel, const PixelAxis& axis, Maps maps) {
+    PixelSpan span{v, v};
+    // Truncation takes [p, p + 1) to p above 0 and (p - 1, p] below.
+    const double edge = pixel >= 0 ? double(pixel) : pixel - 1.0;
+    for (const double c : {edge + 1.0 / 64, edge + 63.0 / 64}) {
+        const double w = axis.base + (c - axis.origin) * axis.perPixel;
+        if (maps(w)) span.lo = std::min(span.lo, w), span.hi = std::max(span.hi, w);
+    }
+    return span;
+}
+
 bool SameBits(double a, double b) {
     std::uint64_t u, v;
     std::memcpy(&u, &a, sizeof u);
@@ -220,13 +251,8 @@ void CPemroView::DrawGraphCurveParametric(CDC* pDC, double dFrom, double dTo, BO
     // The plain drawing path keeps nothing.
     const bool keep = DrawingCachesEnabled();
     CurveSamples plain;
-    CurveSamples* found = nullptr;
-    for (CurveSamples& c : m_aCurveSamples)
-        if (keep && c.known && c.key == own.Value()) found = &c;
-    if (!found) found = keep ? &m_aCurveSamples[m_nCurveSamplesNext] : &plain;
-    CurveSamples& s = *found;
-    if (!s.known || s.key != own.Value()) {
-        if (keep) m_nCurveSamplesNext = (m_nCurveSamplesNext + 1) % kCurveSampleSets;
+    CurveSamples& s = keep ? CurveSamplesFor(own.Value()) : plain;
+    if (!s.known) {
         const size_t n = size_t(iCount) + 1;
         const auto tOf = [&](size_t i) {
             return i == 0 ? dFrom : dFrom + step + double(i - 1) * step;
@@ -362,25 +388,70 @@ void CPemroView::DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCoun
     const auto same = [](const StrokePoint& a, const StrokePoint& b) {
         return a.drawn == b.drawn && a.p == b.p;
     };
+    // Each coordinate's span of values known to map to its last pixel: a
+    // run of samples on the same pixels is told by comparisons alone.
+    const bool swap = m_nRegionType == 2;
+    const PixelAxis right{m_dXMin, double(m_nPlotLeft), m_dXSpan / m_nPlotWidth, m_dXMin, m_dXMax};
+    const PixelAxis down{m_dYMin, double(m_nPlotBottom), -m_dYSpan / m_nPlotHeight, m_dYMin,
+                         m_dYMax};
+    const PixelAxis& across = swap ? down : right;
+    const PixelAxis& along = swap ? right : down;
+    catalog::SampleMap::Across column;
+    PixelSpan xSpan, ySpan, d1Span, d2Span;
+    // The span about v of a point q mapped in this column. A value off the
+    // range leaves the point's other coordinate 0, whatever the value.
+    const auto spanOf = [&](double v, const StrokePoint& q) {
+        if (!q.drawn)
+            return along.min <= v && v <= along.max ? PixelSpan{}
+                                                    : PixelSpan{along.min, along.max, true};
+        return SpanAbout(v, swap ? q.p.x : q.p.y, along, [&](double w) {
+            const StrokePoint r = frame.At(column, w);
+            return r.drawn && r.p == q.p;
+        });
+    };
     bool stayedBefore = false;
     int drawnBefore = -1;
     for (size_t i = 1; i <= size_t(iCount); ++i) {
-        const double x = s.x[i];
-        const catalog::SampleMap::Across column = frame.First(x);
-        const StrokePoint q = frame.At(column, s.y[i]);
-        bool stayed = same(p, q);
-        int drawn = 0;
-        StrokePoint q1, q2;
+        const double x = s.x[i], y = s.y[i];
         double d1 = 0, d2 = 0;
+        int drawn = 0;
         if (derivatives > 0) {
             d1 = s.d1[i], d2 = s.d2[i];
-            q1 = frame.At(column, d1);
-            if (derivatives > 1) q2 = frame.At(column, d2);
-            stayed = stayed && same(p1, q1) && same(p2, q2);
             if (std::fabs(d1 - d1Prev) < jump) {
                 drawn = 1 | (d1Prev * d1 <= 0 ? 2 : 0);
                 if (derivatives > 1 && std::fabs(d2 - d2Prev) < jump)
                     drawn |= 4 | (d2Prev * d2 <= 0 ? 8 : 0);
+            }
+        }
+        // Within every span the points are the previous sample's: after a
+        // sample that stayed, with the same strokes drawn, nothing changes.
+        bool stayed = xSpan.Holds(x) && ySpan.Holds(y) && (derivatives < 1 || d1Span.Holds(d1)) &&
+                      (derivatives < 2 || d2Span.Holds(d2));
+        if (stayed && stayedBefore && drawn == drawnBefore) {
+            d1Prev = d1, d2Prev = d2, xPrev = x;
+            continue;
+        }
+        StrokePoint q = p, q1 = p1, q2 = p2;
+        if (!stayed) {
+            if (!xSpan.Holds(x)) {
+                column = frame.First(x);
+                const int at = column.p;
+                xSpan = !column.ok ? PixelSpan{} : SpanAbout(x, at, across, [&](double w) {
+                    const catalog::SampleMap::Across c = frame.First(w);
+                    return c.ok && c.p == at;
+                });
+            }
+            q = frame.At(column, y);
+            if (!ySpan.Holds(y)) ySpan = spanOf(y, q);
+            stayed = same(p, q);
+            if (derivatives > 0) {
+                q1 = frame.At(column, d1);
+                if (!d1Span.Holds(d1)) d1Span = spanOf(d1, q1);
+                if (derivatives > 1) {
+                    q2 = frame.At(column, d2);
+                    if (!d2Span.Holds(d2)) d2Span = spanOf(d2, q2);
+                }
+                stayed = stayed && same(p1, q1) && same(p2, q2);
             }
         }
         if (!(stayed && stayedBefore && drawn == drawnBefore)) {

@@ -45,20 +45,20 @@
     void PlotCurveByKindInto(CDC* pDC, int k, int kind, double from, double to, COLORREF colour,
                              std::vector<CurveStroke>* strokes);
     // The strokes of the last curves drawn, keyed by everything they depend
-    // on: a repaint of an unchanged curve draws them without tracing it.
+    // on, for every view on this thread: a repaint of an unchanged curve, or
+    // its page opened again, draws them without tracing it.
     struct CurveMemo {
         unsigned long long key = 0;
         bool known = false;
         std::vector<CurveStroke> strokes;
     };
     static constexpr int kCurveMemos = 4;
-    CurveMemo m_aCurveMemo[kCurveMemos];
-    int m_nCurveMemoNext = 0;
-    const CurveMemo* FindCurveMemo(unsigned long long key) const;
-    void KeepCurveMemo(unsigned long long key, std::vector<CurveStroke> strokes);
+    static const CurveMemo* FindCurveMemo(unsigned long long key);
+    static void KeepCurveMemo(unsigned long long key, std::vector<CurveStroke> strokes);
     // The points of the last parametric or polar curves traced, with their
     // slopes and curvature terms, keyed by what they depend on but the
-    // world frame: a range step maps them again without evaluating them.
+    // world frame, for every view on this thread: a range step maps them
+    // again without evaluating them.
     struct CurveSamples {
         unsigned long long key = 0;
         bool known = false;
@@ -70,8 +70,9 @@
         ~CurveSamples();
     };
     static constexpr int kCurveSampleSets = 6; // a page's figures each keep theirs
-    CurveSamples m_aCurveSamples[kCurveSampleSets];
-    int m_nCurveSamplesNext = 0;
+    // The kept samples under `key`, else the set to fill next (its key
+    // not yet set).
+    static CurveSamples& CurveSamplesFor(unsigned long long key);
     // A parametric or polar curve's samples gathered as strokes, drawn and
     // kept under `key`.
     void DrawGatheredSamples(CDC* pDC, const CurveSamples& s, long iCount, int derivatives,
