@@ -655,7 +655,8 @@ static bool HoldsLabelValue(const CPemroView& v, int px, int py, const CString& 
 }
 
 void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const CString& label,
-                                  int decimals, double value, COLORREF colour, bool clearOfFigure) {
+                                  int decimals, double value, COLORREF colour, bool clearOfFigure,
+                                  CPoint shift) {
     if (!pDC || !m_bFigureVisible) return;
     const int Eb = m_nFontStep + m_nBaseCharHeight, wb = m_nFontStep / 2 + m_nBaseCharWidth;
     m_lfCurrent.lfHeight = (m_nLabelZoom + 3) * Eb / 5;
@@ -675,6 +676,7 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
         // A point above the box (a range shrunk under it) has its value
         // written at the box's top, clear of the range arrows over it.
         py = std::max(py, m_nFigureTop);
+        px += shift.x, py += shift.y;
         // The projection inset holds the plot's top right: a value that
         // would stand on it is written just under it.
         const auto clearOfInset = [&] {
