@@ -117,10 +117,11 @@ PRESS_TABLE(SolidViewPresses, MeshAndBallButtons) {
         {"321", "关闭投影", "?打开投影", "", "hand: the switch turns"},
         {"321", "打开投影", "?关闭投影;;ati@0.1,2", ";;y",
          "hand: and back; the inset's y named at its axis's top, 8 px (0.1 of x's span 4) right"},
-        // The sums' read-out at (−2, −0.533, 4.444), right of the z axis's tip (the
-        // step rows' table), its first letter a little right and below.
-        {"321", "近似和|@0,0,0", "rgb3@-2,-0.409,4.329", "0,255,255", "hand: the volume's"},
-        {"321", "高斯和|@0,0,0", "rgb3@-2,-0.409,4.329", "0,255,255", "hand: the Gauss integral's"},
+        // The sums' read-out at (−2, −0.533, 10/3), right of the z axis's tip and
+        // under the projection inset (the step rows' table), its first letter a
+        // little right and below.
+        {"321", "近似和|@0,0,0", "rgb3@-2,-0.409,3.218", "0,255,255", "hand: the volume's"},
+        {"321", "高斯和|@0,0,0", "rgb3@-2,-0.409,3.218", "0,255,255", "hand: the Gauss integral's"},
     });
 }
 

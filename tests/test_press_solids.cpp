@@ -91,11 +91,13 @@ PRESS_TABLE(SolidPresses, StepButtonsOfTheSolidPages) {
         {"359", "λ增", "λ=;;at3@-1.5,-1.5,2.5",
          "5.100;;λ=", "hand: the start-up λ = 5, + 0.1; written at (x min, y min, z max)"},
         {"359", "λ减*3", "λ=", "4.800", "hand: 5.1 − 3 × 0.1"},
-        {"321", "近似和", "体积近似值:;;at3@-2,-0.5333,4.4444", "30.941;;体积近似值:",
+        {"321", "近似和", "体积近似值:;;at3@-2,-0.5333,3.3333", "30.941;;体积近似值:",
          "py: the midpoints of 38² cells of side 3/38 under 4 − x²/2 − y²/4; hand: at x min, "
-         "z max − 5/9, right of the z axis's tip (0, 0, 5): that lies 2 · 480/4 − 0.4 · 480/2 "
+         "right of the z axis's tip (0, 0, 5): that lies 2 · 480/4 − 0.4 · 480/2 "
          "= 144 px right of (x min, y min), the read-out 8 + 1.5 · 14 + 3 = 32 px past it (its "
-         "name half the 28-px string font wide), y = −2 + 176 · 4/480"},
+         "name half the 28-px string font wide), y = −2 + 176 · 4/480; there it would meet the "
+         "projection inset, so it stands 2 px under the inset's foot, two thirds of the z "
+         "range up the back wall: z = 5 · 2/3"},
         {"321", "", "rgb3@-1.4211,1.5,1", "0,0,255",
          "hand: the front prisms' upright edges in palette slot ⌊19 (x + 2)/4⌋, 2 (blue) where "
          "the first two cells meet, x = −1.5 + 3/38"},

@@ -655,7 +655,8 @@ static bool HoldsLabelValue(const CPemroView& v, int px, int py, const CString& 
 }
 
 void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const CString& label,
-                                  int decimals, double value, COLORREF colour, bool clearOfFigure) {
+                                  int decimals, double value, COLORREF colour, bool clearOfFigure,
+                                  CPoint shift) {
     if (!pDC || !m_bFigureVisible) return;
     const int Eb = m_nFontStep + m_nBaseCharHeight, wb = m_nFontStep / 2 + m_nBaseCharWidth;
     m_lfCurrent.lfHeight = (m_nLabelZoom + 3) * Eb / 5;
@@ -675,9 +676,11 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
         // A point above the box (a range shrunk under it) has its value
         // written at the box's top, clear of the range arrows over it.
         py = std::max(py, m_nFigureTop);
+        px += shift.x, py += shift.y;
         // The projection inset holds the plot's top right: a value that
         // would stand on it is written just under it.
-        if (m_nProjectionDisplay == 1 && m_nInsetRight > m_nInsetLeft) {
+        const auto clearOfInset = [&] {
+            if (m_nProjectionDisplay != 1 || m_nInsetRight <= m_nInsetLeft) return;
             const CFontSelect font(pDC, m_lfCurrent);
             const CSize name = pDC->GetTextExtent(label);
             const CSize number = pDC->GetTextExtent(FormatDecimals(decimals, value));
@@ -685,9 +688,11 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
                             py + std::max<int>(name.cy, number.cy));
             const CRect inset(m_nInsetLeft, m_nInsetTop, m_nInsetRight, m_nInsetBottom);
             if (!box.Intersect(inset).IsRectEmpty()) py = m_nInsetBottom + 2;
-        }
+        };
+        clearOfInset();
         // A read-out at the box's top (the corner over the origin) would
-        // hide the z axis's tip and its name: it stands right of them.
+        // hide the z axis's tip and its name: it stands right of them, and
+        // under the inset where that brings it onto the inset.
         CRect zAxis;
         if (n > 0 && m_bFigure3D && !m_bValueLabelsInColumns && SceneZAxisKeepOut(&zAxis)) {
             const CFontSelect font(pDC, m_lfCurrent);
@@ -695,7 +700,10 @@ void CPemroView::DrawLabelValue3D(CDC* pDC, double x, double y, double z, const 
             const CSize number = pDC->GetTextExtent(FormatDecimals(decimals, value));
             const CRect box(px, py, px + std::max<int>(name.cx, offset + number.cx),
                             py + std::max<int>(name.cy, number.cy));
-            if (!box.Intersect(zAxis).IsRectEmpty()) px = zAxis.right + 1;
+            if (!box.Intersect(zAxis).IsRectEmpty()) {
+                px = zAxis.right + 1;
+                clearOfInset();
+            }
         }
         // A turned scene can carry the point beside the figure's buttons:
         // the read-out's box, a pixel or two past its cells, stays off them.

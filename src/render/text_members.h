@@ -142,9 +142,11 @@
                             double value1, const CString& label2, int decimals2, double value2,
                             double dx, double dy, COLORREF colour);
     // With `clearOfFigure` the read-out keeps off the buttons and text the
-    // figure has drawn, moved to the nearest free place in its frame.
+    // figure has drawn, moved to the nearest free place in its frame;
+    // `shift` moves it by whole pixels from its point.
     void DrawLabelValue3D(CDC* pDC, double x, double y, double z, const CString& label,
-                          int decimals, double value, COLORREF colour, bool clearOfFigure = false);
+                          int decimals, double value, COLORREF colour, bool clearOfFigure = false,
+                          CPoint shift = CPoint());
     int BelowHeldValueLabels(CDC* pDC, int px, int py, const CString& label, int offset,
                              int decimals, double value);
     void DrawRadiusLabels(CDC* pDC, int left, int top, int right, int bottom);

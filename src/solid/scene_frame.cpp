@@ -391,21 +391,44 @@ void CPemroView::DrawSceneTicks(CDC* pDC, BOOL bValues, BOOL bMeshButtons) {
         const int right = m_nFigureRight - 8 + ButtonWidth(Gbk(u8"m增"));
         written.emplace_back(left, top, right, top + 5 * 24 + ButtonHeight() + 4);
     }
-    const auto value = [&](double x, double y, double z, double u) {
+    const auto meets = [&](const CRect& box) {
+        return std::any_of(written.begin(), written.end(),
+                           [&](const CRect& r) { return !box.Intersect(r).IsRectEmpty(); });
+    };
+    // A value that would meet one written before steps away from the box
+    // (down under the floor's edges, left of the left wall), by as little
+    // as clears it and at most its own size, inside the figure's frame:
+    // four values on a foreshortened axis ("-1.83", "-0.62" ...) all show.
+    // Only one with no room there is left out.
+    const auto value = [&](double x, double y, double z, double u, CPoint away) {
         if (!bValues) return;
         double ax = x, ay = y, az = z;
         ArrangeAxes3D(&ax, &ay, &az);
         int px = 0, py = 0;
+        CPoint shift;
         if (pDC && ProjectPoint3D(ax, ay, az, &px, &py)) {
             py = std::max(py, m_nFigureTop);
-            const CRect box(px, py, px + width(u), py + std::abs(font.lfHeight));
-            for (const CRect& r : written)
-                if (!box.Intersect(r).IsRectEmpty()) return;
+            CRect box(px, py, px + width(u), py + std::abs(font.lfHeight));
+            if (meets(box)) {
+                const CRect& frame = m_rcFigureFrame;
+                if (!m_bNoteFigureBoxes || frame.IsRectEmpty()) return;
+                const int reach = away.x ? box.Width() : box.Height();
+                CRect moved = box;
+                for (int d = 1; d <= reach && shift == CPoint(); ++d) {
+                    moved = box;
+                    moved.OffsetRect(d * away.x, d * away.y);
+                    if (moved.left < frame.left || moved.bottom > frame.bottom) break;
+                    if (!meets(moved)) shift = CPoint(d * away.x, d * away.y);
+                }
+                if (shift == CPoint()) return;
+                box = moved;
+            }
             written.push_back(box);
             if (m_bFigureVisible) NoteTickValue(u, decimals(u), box);
         }
-        DrawLabelValue3D(pDC, x, y, z, "", decimals(u), u, m_crGround);
+        DrawLabelValue3D(pDC, x, y, z, "", decimals(u), u, m_crGround, false, shift);
     };
+    const CPoint downward(0, 1), leftward(-1, 0);
     const int frameRight = m_nFigureRight + 2 * ch - 1, frameLeft = m_nFigureLeft - 2 * ch + 1;
     axis(m_dXMin, Dx);
     each(m_dXMin, Dx, [&](double u) {
@@ -415,12 +438,12 @@ void CPemroView::DrawSceneTicks(CDC* pDC, BOOL bValues, BOOL bMeshButtons) {
         int px = 0, py = 0;
         if (bValues && ProjectPoint3D(x, y, m_dZMin, &px, &py))
             y -= std::max(0, px + width(u) - frameRight) * Dy / m_nProjScaleY;
-        value(x, y, m_dZMin, u);
+        value(x, y, m_dZMin, u, downward);
     });
     axis(m_dYMin, Dy);
     each(m_dYMin, Dy, [&](double u) {
         DrawLine3D(pDC, m_dXMax, u, m_dZMin, m_dXMax - 0.04 * Dx, u, m_dZMin, m_crAxes);
-        value(m_dXMax, u - Dy / 10, m_dZMin - Dz / 15, u);
+        value(m_dXMax, u - Dy / 10, m_dZMin - Dz / 15, u, downward);
     });
     axis(m_dZMin, Dz);
     each(m_dZMin, Dz, [&](double u) {
@@ -439,7 +462,7 @@ void CPemroView::DrawSceneTicks(CDC* pDC, BOOL bValues, BOOL bMeshButtons) {
         if (left(shift, &atShift) && atShift < frameLeft + 8 && left(0, &atEdge) &&
             atEdge > atShift)
             shift *= std::max(0.0, double(atEdge - frameLeft - 8) / (atEdge - atShift));
-        value(m_dXMax, m_dYMin - shift, u + 0.5 * ch * Dz / m_nProjScaleZ, u);
+        value(m_dXMax, m_dYMin - shift, u + 0.5 * ch * Dz / m_nProjScaleZ, u, leftward);
     });
 }
 
