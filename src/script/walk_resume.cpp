@@ -328,12 +328,14 @@ void CPemroView::BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam) {
     if (w.key != key || w.path != path || w.figureStart != w.figureNow ||
         w.flowStart != *FigureFlow() || w.pageStart != page || w.formulaG != m_strFormulaG ||
         w.formulaFxy != m_strFormulaFxy) {
-        Bytes figureNow = std::move(w.figureNow);
+        // The capture becomes the start; the old start, captured over
+        // before it is next read, the capture buffer.
+        Bytes figureNow = std::move(w.figureNow), oldStart = std::move(w.figureStart);
         w = WalkResumeStore();
         w.key = std::move(key);
         w.path = path;
-        w.figureStart = figureNow;
-        w.figureNow = std::move(figureNow);
+        w.figureStart = std::move(figureNow);
+        w.figureNow = std::move(oldStart);
         w.flowStart = *FigureFlow();
         w.pageStart = std::move(page);
         w.formulaG = m_strFormulaG;
