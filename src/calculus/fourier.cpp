@@ -61,7 +61,9 @@ void CPemroView::DrawFourier(CDC* pDC) {
 
     m_dDiffStep = m_dXSpan / kSumSamples;
     const double step = m_dDiffStep;
-    if (step > 0 && std::isfinite(step) && IsFigureBandVisible()) {
+    // The sum is read by its stroke alone: a pass that draws nothing (the
+    // opening's layout, the run that only answers a press) skips it.
+    if (step > 0 && std::isfinite(step) && IsFigureBandVisible() && !pDC->IsDrawingDiscarded()) {
         static thread_local double sums[kSumSamples];
         calculus::FourierPartialSums(a, b, n, T, m_dXMin, step, kSumSamples, sums);
         // Many samples to a pixel: the chain maps each once and strokes a

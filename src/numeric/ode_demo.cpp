@@ -405,6 +405,14 @@ void CPemroView::DrawOdeSystem(CDC* pDC) {
 
     const double h = m_dOdeStep;
     if (!(h > 0) || !std::isfinite(h)) return;
+    // Nothing reads the curves but their strokes: a pass that draws nothing
+    // (the opening's layout, the run that only answers a press) leaves the
+    // thousands of steps to the pass that shows them, which starts its
+    // multistep history afresh from t0.
+    if (pDC->IsDrawingDiscarded()) {
+        buttons();
+        return;
+    }
     for (int dir : {1, -1}) {
         double t = t0, y = y0, z = z0;
         const double step = dir * h;

@@ -216,7 +216,7 @@ struct Place {
 };
 
 // Fields next to each other in the view and in the copy, with the same
-// flags, copied by one memcpy.
+// flags, copied together.
 struct Block {
     std::ptrdiff_t inView;
     int inCopy, size;
@@ -274,17 +274,33 @@ bool Skipped(int i, unsigned skip) {
     return (g_layout->places[size_t(i)].flags & skip) != 0;
 }
 
+// Large blocks are copied a piece at a time, only the pieces that differ:
+// the matrices make up nearly all of a copy, most pages leave them zero,
+// and reading both sides costs far less than writing the whole.
+constexpr size_t kPiece = 1024;
+
+void CopyBlock(char* to, const char* from, size_t n) {
+    if (n <= kPiece) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    for (size_t at = 0; at < n; at += kPiece) {
+        const size_t m = std::min(kPiece, n - at);
+        if (std::memcmp(to + at, from + at, m) != 0) std::memcpy(to + at, from + at, m);
+    }
+}
+
 void Capture(V& v, Buffer* b, unsigned skip = 0) {
     b->resize(size_t(g_layout->copySize));
     char* view = reinterpret_cast<char*>(&v);
     for (const Block& k : g_layout->blocks)
-        if (!(k.flags & skip)) std::memcpy(b->data() + k.inCopy, view + k.inView, size_t(k.size));
+        if (!(k.flags & skip)) CopyBlock(b->data() + k.inCopy, view + k.inView, size_t(k.size));
 }
 
 void Apply(Buffer& b, V& v, unsigned skip = 0) {
     char* view = reinterpret_cast<char*>(&v);
     for (const Block& k : g_layout->blocks)
-        if (!(k.flags & skip)) std::memcpy(view + k.inView, b.data() + k.inCopy, size_t(k.size));
+        if (!(k.flags & skip)) CopyBlock(view + k.inView, b.data() + k.inCopy, size_t(k.size));
 }
 
 bool Same(V& v, Buffer& b, int i) {

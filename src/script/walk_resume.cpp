@@ -267,6 +267,9 @@ struct WalkResumeStore {
     };
     std::vector<Point> points; // in file order
     size_t bytes = 0;
+    // The figures' fields as this pass starts, captured over the last
+    // pass's: only the pieces that changed are copied.
+    Bytes figureNow;
 };
 
 void CPemroView::SetWalkResumeEnabled(bool enabled) {
@@ -317,18 +320,22 @@ void CPemroView::BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam) {
           (long long)st.st_size, (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec,
           (long long)st.st_ino, (long long)m_bFullRepaint, (long long)m_bPrintMode})
         key.push_back(k);
-    Bytes figure;
-    CaptureFigureFields(&figure);
-    std::string page;
-    CapturePage(*this, PageFields(), &page);
     if (!m_pWalkResume) m_pWalkResume = std::make_shared<WalkResumeStore>();
     WalkResumeStore& w = *m_pWalkResume;
-    if (w.key != key || w.path != path || w.figureStart != figure || w.flowStart != *FigureFlow() ||
-        w.pageStart != page || w.formulaG != m_strFormulaG || w.formulaFxy != m_strFormulaFxy) {
+    CaptureFigureFields(&w.figureNow);
+    std::string page;
+    CapturePage(*this, PageFields(), &page);
+    if (w.key != key || w.path != path || w.figureStart != w.figureNow ||
+        w.flowStart != *FigureFlow() || w.pageStart != page || w.formulaG != m_strFormulaG ||
+        w.formulaFxy != m_strFormulaFxy) {
+        // The capture becomes the start; the old start, captured over
+        // before it is next read, the capture buffer.
+        Bytes figureNow = std::move(w.figureNow), oldStart = std::move(w.figureStart);
         w = WalkResumeStore();
         w.key = std::move(key);
         w.path = path;
-        w.figureStart = std::move(figure);
+        w.figureStart = std::move(figureNow);
+        w.figureNow = std::move(oldStart);
         w.flowStart = *FigureFlow();
         w.pageStart = std::move(page);
         w.formulaG = m_strFormulaG;
@@ -362,12 +369,12 @@ void CPemroView::BeginWalkResume(CDC* pDC, CStdioFile* pFile, int* prevParam) {
     PutRuns(p.page, &pageAt);
     ApplyPage(std::string(pageAt.begin(), pageAt.end()), PageFields(), *this);
     ApplyPage(p.carried, CarriedFields(), *this);
-    Bytes fields = w.figureStart;
-    PutRuns(p.figure, &fields);
-    ApplyFigureFields(fields);
-    Bytes* flow = FigureFlow();
-    *flow = w.flowStart;
-    PutRuns(p.flow, flow);
+    // The fields and the flow equal the start here (compared above): only
+    // the point's runs differ. The capture buffer holds the start too and
+    // is captured over at the next pass.
+    PutRuns(p.figure, &w.figureNow);
+    ApplyFigureFields(w.figureNow);
+    PutRuns(p.flow, FigureFlow());
     SetFigureWalkMarks(p.marks);
     m_strFormulaG = p.formulaG;
     m_strFormulaFxy = p.formulaFxy;
@@ -416,9 +423,8 @@ void CPemroView::KeepWalkResumePoint(CStdioFile* pFile, int prevParam, bool alwa
     p.carriedStart = w.carriedStart;
     p.lists = ListsOf(*this);
     p.listsStart = w.listsStart;
-    Bytes now;
-    CaptureFigureFields(&now);
-    p.figure = DiffRuns(now, w.figureStart);
+    CaptureFigureFields(&w.figureNow);
+    p.figure = DiffRuns(w.figureNow, w.figureStart);
     p.flow = DiffRuns(*FigureFlow(), w.flowStart);
     p.marks = GetFigureWalkMarks();
     p.formulaG = m_strFormulaG;
